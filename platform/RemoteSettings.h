@@ -1,0 +1,27 @@
+#pragma once
+// The remote settings service: built-in defaults, one fetch, and activation. Every value is text;
+// readers parse it as the type they need.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace pawvilla {
+
+enum class FetchStatus { NoFetchYet, Success, Failure, Pending };
+
+class RemoteSettings {
+public:
+    virtual ~RemoteSettings() = default;
+    virtual void setDefaults(const std::map<std::string, std::string>& defaults) = 0;
+    // Starts a fetch that ignores any cache. `done` is called exactly once, possibly on another
+    // thread, when the fetch finished or failed.
+    virtual void fetch(std::function<void(FetchStatus)> done) = 0;
+    virtual FetchStatus lastFetchStatus() const = 0;
+    // Makes the last fetched values the ones that reads return; false when nothing new was fetched.
+    virtual bool activate() = 0;
+    // The active value, or the default, or none when the key has neither.
+    virtual std::optional<std::string> getString(const std::string& key) const = 0;
+};
+
+}  // namespace pawvilla
