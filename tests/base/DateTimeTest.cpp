@@ -1,27 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "base/DateTime.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace pawvilla {
 namespace {
-
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* tz) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (saved_.empty()) unsetenv("TZ"); else setenv("TZ", saved_.c_str(), 1);
-        tzset();
-    }
-private:
-    std::string saved_;
-};
 
 TEST(DateTime, MinAndMaxHaveTheirStoredForms) {
     EXPECT_EQ(DateTime::minValue().toBinary(), 0);

@@ -1,0 +1,32 @@
+#include "tests/support/TestPlatform.h"
+
+namespace pawvilla {
+
+TestPlatform::TestPlatform() { reset(); }
+
+TestPlatform::~TestPlatform() { installPlatform({}); }
+
+void TestPlatform::install() {
+    Platform p;
+    p.store = store;
+    p.clock = clock;
+    p.appInfo = appInfo;
+    p.analytics = analytics;
+    p.localization = localization;
+    p.links = links;
+    p.remoteSettings = remoteSettings;
+    installPlatform(std::move(p));
+}
+
+void TestPlatform::reset() {
+    store = std::make_shared<MemoryKeyValueStore>();
+    clock = std::make_shared<FakeClock>();
+    appInfo = std::make_shared<FakeAppInfo>();
+    analytics = std::make_shared<RecordingAnalytics>();
+    localization = std::make_shared<FakeLocalization>();
+    links = std::make_shared<FakeLinkOpener>();
+    remoteSettings.reset();
+    install();
+}
+
+}  // namespace pawvilla
