@@ -1,0 +1,50 @@
+#pragma once
+// Settings fetched over HTTP or HTTPS from a JSON document. The request runs on a worker thread
+// so a slow network never stalls a frame; `done` is called once on that thread.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/remote/RemoteSettingsBase.h"
+
+namespace pawvilla {
+
+class HttpRemoteSettings : public RemoteSettingsBase {
+public:
+    struct Options {
+        std::chrono::milliseconds connectTimeout{3000};
+        std::chrono::milliseconds readTimeout{3000};
+        // The whole request, however the server trickles its answer.
+        std::chrono::milliseconds totalTimeout{6000};
+        // A settings document is a few kilobytes; anything far larger is not one.
+        size_t maxBytes = 1 << 20;
+    };
+
+    explicit HttpRemoteSettings(std::string url);
+    HttpRemoteSettings(std::string url, Options options);
+    // Waits for a fetch in flight (cut short where the transfer allows).
+    ~HttpRemoteSettings() override;
+
+    void fetch(std::function<void(FetchStatus)> done) override;
+
+    const std::string& url() const { return url_; }
+
+private:
+    FetchStatus fetchNow();
+    FetchStatus fail(const std::string& why);
+
+    std::string url_;
+    Options options_;
+    std::atomic<bool> stopping_{false};
+    std::mutex workerMutex_;
+    std::thread worker_;
+};
+
+// Splits "https://host:port/path?query" into "https://host:port" and "/path?query" ("/" when
+// the URL has no path). False when the text is not an http or https URL with a host.
+bool splitHttpUrl(const std::string& url, std::string& schemeHostPort, std::string& pathAndQuery);
+
+}  // namespace pawvilla
