@@ -1,5 +1,6 @@
 #include "base/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -115,7 +116,14 @@ int64_t localOffsetAtLocal(int64_t localTicks) {
         // Outside what the system can convert: fall back to the offset of the plain reading.
         return localOffsetAtUtc(localTicks);
     }
-    return int64_t(lt.tm_gmtoff) * TimeSpan::TicksPerSecond;
+    int64_t offset = int64_t(lt.tm_gmtoff) * TimeSpan::TicksPerSecond;
+    // A wall time skipped when the clocks went forward (02:30 on a spring-forward night, or
+    // midnight where the change happens at 00:00) names no instant. Read it with the offset from
+    // before the change, so it lands after the gap on the same day; the later offset would put
+    // it before the gap, and a stored midnight would come back as 23:00 of the previous day.
+    int64_t atInstant = localOffsetAtUtc(localTicks - offset);
+    if (atInstant != offset) return std::min(offset, atInstant);
+    return offset;
 }
 
 DateTime DateTime::localFromUnix(int64_t unixSeconds, int64_t extraTicks) {
