@@ -1,0 +1,128 @@
+#include <string>
+
+#include "base/Log.h"
+#include "game/data/GameState.h"
+#include "game/data/Keys.h"
+#include "game/data/PrefsCodec.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+namespace {
+
+KeyValueStore& store() { return *platform().store; }
+DateTime now() { return platform().clock->now(); }
+
+std::string firstLevelId() {
+    auto& provider = GameState::context().firstLevelIdProvider;
+    return provider ? provider() : std::string(GameState::DefaultFirstLevelId);
+}
+
+bool interstitialAdsHardStart() {
+    auto& provider = GameState::context().interstitialAdsHardStartProvider;
+    return provider ? provider() : false;
+}
+
+}  // namespace
+
+std::string GameState::getLevel() {
+    std::string level = store().getString(Keys::activeLevel, "");
+    if (level.empty()) {
+        level = firstLevelId();
+        store().setString(Keys::activeLevel, level);
+    }
+    return level;
+}
+
+bool GameState::isTermsOfUseAccepted() { return PrefsCodec::GetBool(Keys::termsOfUseAccepted); }
+
+void GameState::acceptTermsOfUse() { PrefsCodec::SetBool(Keys::termsOfUseAccepted, true); }
+
+bool GameState::isTutorialFinished() { return PrefsCodec::GetBool(Keys::tutorialFinished); }
+
+void GameState::setTutorialFinished(bool finished) { PrefsCodec::SetBool(Keys::tutorialFinished, finished); }
+
+DateTime GameState::getFirstLaunchDate() { return getDate(Keys::firstLaunch, DateTime::minValue()); }
+
+void GameState::setFirstLaunchDate(const DateTime& date) { setDate(Keys::firstLaunch, date); }
+
+int GameState::getDaysSinceFirstLaunch(const DateTime& now) {
+    if (store().getString(Keys::firstLaunch, "").empty()) return -1;
+    return int((now - getFirstLaunchDate()).days());
+}
+
+// --- Sessions ---
+
+int64_t GameState::getSessionNumber() {
+    int64_t sinceReset = platform().appInfo->sessionCount() - PrefsCodec::GetLong(Keys::sessionReset, 0);
+    return PrefsCodec::GetLong(Keys::totalSessionNumber, sinceReset);
+}
+
+void GameState::setSessionNumber(int64_t number) { PrefsCodec::SetLong(Keys::totalSessionNumber, number); }
+
+int GameState::getTodaySessionNumber() {
+    DateTime today = now();
+    if (getEventTime(Keys::Events::lastSessionDate, today).date() != today.date()) return 1;
+    return store().getInt(Keys::todaySessionsCounter, 1);
+}
+
+void GameState::setTodaySessionNumber(int number) {
+    setEventTime(Keys::Events::lastSessionDate, now().date());
+    log::debug("HintRV setTodaySessionNum " + std::to_string(number));
+    store().setInt(Keys::todaySessionsCounter, number);
+}
+
+void GameState::resetSession() {
+    setSessionNumber(getSessionNumber() + 1);
+    setTodaySessionNumber(getTodaySessionNumber() + 1);
+    if (interstitialAdsHardStart() || isFirstMinigameFinished())
+        setSessionsSinceLastInterstitialDisplaying(getSessionsSinceLastInterstitialDisplaying() + 1);
+    saveEndSessionTime();
+    if (auto& clear = context().clearCoinsRecommendationFlag) clear();
+}
+
+void GameState::saveEndSessionTime() {
+    setDate(Keys::endSessionTime, now());
+    PrefsCodec::SetLong(Keys::endSessionUptime, platform().clock->uptimeMillis());
+}
+
+DateTime GameState::getLastEndSessionTime() { return getDate(Keys::endSessionTime, DateTime::minValue()); }
+
+int64_t GameState::getLastUptimeMilliseconds() { return PrefsCodec::GetLong(Keys::endSessionUptime, 0); }
+
+// --- Returns to the game ---
+
+void GameState::saveUserVisit(const DateTime& date) {
+    auto visits = getUserVisits();
+    visits.push_back(date);
+    saveUserVisits(visits);
+}
+
+std::vector<DateTime> GameState::getUserVisits() { return getDateArray(Keys::userVisits); }
+
+void GameState::saveUserVisits(const std::vector<DateTime>& visits) { setDateArray(Keys::userVisits, visits); }
+
+// --- Versions, advertising pacing, minigames ---
+
+std::optional<Version> GameState::getLastLaunchVersion() {
+    std::string text = store().getString(Keys::lastLaunchVersion, "");
+    if (text.empty()) return std::nullopt;
+    return Version::parse(text);
+}
+
+void GameState::setLastLaunchVersion(const std::string& version) {
+    store().setString(Keys::lastLaunchVersion, version);
+}
+
+int GameState::getSessionsSinceLastInterstitialDisplaying() {
+    return store().getInt(Keys::sessionsSinceLastAdDisplaying, 0);
+}
+
+void GameState::setSessionsSinceLastInterstitialDisplaying(int sessions) {
+    store().setInt(Keys::sessionsSinceLastAdDisplaying, sessions);
+}
+
+bool GameState::isFirstMinigameFinished() { return PrefsCodec::GetBool(Keys::firstMinigameFinished); }
+
+void GameState::onFirstMinigameFinished() { PrefsCodec::SetBool(Keys::firstMinigameFinished, true); }
+
+}  // namespace pawvilla
