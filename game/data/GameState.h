@@ -28,17 +28,12 @@ struct GameStateContext {
     // The goods handed from a list to the level about to open.
     std::shared_ptr<Goods> itemToPlace;
 
-    // Remote settings this facade depends on. Empty means the built-in default.
-    std::function<std::string()> firstLevelIdProvider;         // "FirstLevelID"
-    std::function<bool()> interstitialAdsHardStartProvider;    // "InterstitialAdsHardStart"
     // Clears the coins-for-video hint's once-per-session flag when a session ends.
     std::function<void()> clearCoinsRecommendationFlag;
 };
 
 class GameState {
 public:
-    static constexpr char DefaultFirstLevelId[] = "TwoStoriedHouseScene";
-
     static GameStateContext& context();
     static void resetContext();
 
@@ -94,7 +89,7 @@ public:
     static void resetState();
 
     // --- Start-up and sessions ---
-    // The stored active level; when there is none, the first level is stored and returned.
+    // The stored active level; when there is none, the "FirstLevelID" setting is stored and returned.
     static std::string getLevel();
     static bool isTermsOfUseAccepted();
     static void acceptTermsOfUse();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
@@ -12,22 +13,12 @@ namespace {
 KeyValueStore& store() { return *platform().store; }
 DateTime now() { return platform().clock->now(); }
 
-std::string firstLevelId() {
-    auto& provider = GameState::context().firstLevelIdProvider;
-    return provider ? provider() : std::string(GameState::DefaultFirstLevelId);
-}
-
-bool interstitialAdsHardStart() {
-    auto& provider = GameState::context().interstitialAdsHardStartProvider;
-    return provider ? provider() : false;
-}
-
 }  // namespace
 
 std::string GameState::getLevel() {
     std::string level = store().getString(Keys::activeLevel, "");
     if (level.empty()) {
-        level = firstLevelId();
+        level = CloudSettings::getFirstLevel();
         store().setString(Keys::activeLevel, level);
     }
     return level;
@@ -74,7 +65,7 @@ void GameState::setTodaySessionNumber(int number) {
 void GameState::resetSession() {
     setSessionNumber(getSessionNumber() + 1);
     setTodaySessionNumber(getTodaySessionNumber() + 1);
-    if (interstitialAdsHardStart() || isFirstMinigameFinished())
+    if (CloudSettings::getInterstitialAdsHardStart() || isFirstMinigameFinished())
         setSessionsSinceLastInterstitialDisplaying(getSessionsSinceLastInterstitialDisplaying() + 1);
     saveEndSessionTime();
     if (auto& clear = context().clearCoinsRecommendationFlag) clear();

@@ -1,18 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
-#include "tests/gamestate/Fakes.h"
+#include "tests/support/TestPlatform.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace pawvilla {
 namespace {
 
-using testing_data::LocalZone;
-using testing_data::TestServices;
+// Serves a few fixed settings; every other key falls back to the built-in defaults.
+class ServedSettings : public RemoteSettings {
+public:
+    explicit ServedSettings(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+    void setDefaults(const std::map<std::string, std::string>&) override {}
+    void fetch(std::function<void(FetchStatus)> done) override { done(FetchStatus::Success); }
+    FetchStatus lastFetchStatus() const override { return FetchStatus::Success; }
+    bool activate() override { return false; }
+    std::optional<std::string> getString(const std::string& key) const override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+};
 
 DateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return DateTime::fromYmd(y, mo, d, h, mi, s, DateTimeKind::Local);
@@ -20,14 +41,25 @@ DateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 
 class GameStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameState::resetContext(); }
-    void TearDown() override { GameState::resetContext(); }
+    void SetUp() override {
+        GameState::resetContext();
+        CloudSettings::reset();
+        setNow(local(2026, 3, 10, 12, 0));
+    }
+    void TearDown() override {
+        GameState::resetContext();
+        CloudSettings::reset();
+    }
 
-    void setNow(const DateTime& t) { services.clock->current = t; }
-    DateTime now() const { return services.clock->current; }
+    void setNow(const DateTime& t) { services.clock->setNow(t); }
+    DateTime now() const { return services.clock->now(); }
+    void serve(std::map<std::string, std::string> values) {
+        services.remoteSettings = std::make_shared<ServedSettings>(std::move(values));
+        services.install();
+    }
 
-    LocalZone zone{"Europe/Berlin"};  // has daylight saving, so offsets differ across the year
-    TestServices services;
+    ZoneGuard zone{"Europe/Berlin"};  // has daylight saving, so offsets differ across the year
+    TestPlatform services;
 };
 
 // --- Date texts ---
@@ -126,7 +158,7 @@ TEST_F(GameStateTest, DailyCounterWithADayStartingAtFive) {
 TEST_F(GameStateTest, DailyCounterKeepsItsDayWhereMidnightIsSkipped) {
     // In Santiago the clocks jump from 00:00 to 01:00 on 8 September 2024: that day's midnight
     // names no instant, yet it is the day a counter increased then belongs to.
-    LocalZone santiago("America/Santiago");
+    ZoneGuard santiago("America/Santiago");
     setNow(local(2024, 9, 8, 10, 0));
     GameState::increaseCounter("tangram_today_counter", now());
     GameState::increaseCounter("tangram_today_counter", now());
@@ -187,11 +219,11 @@ TEST_F(GameStateTest, ActiveLevelFallsBackToTheFirstLevelAndStoresIt) {
     EXPECT_EQ(services.store->getString("active_level", "<missing>"), "TwoStoriedHouseScene");
 
     services.store->setString("active_level", "");
-    GameState::context().firstLevelIdProvider = [] { return std::string("AtticScene"); };
+    serve({{"FirstLevelID", "AtticScene"}});
     EXPECT_EQ(GameState::getLevel(), "AtticScene");
     EXPECT_EQ(services.store->getString("active_level", "<missing>"), "AtticScene");
 
-    GameState::context().firstLevelIdProvider = [] { return std::string("Other"); };
+    serve({{"FirstLevelID", "Other"}});
     EXPECT_EQ(GameState::getLevel(), "AtticScene") << "a stored level wins";
 }
 
@@ -251,13 +283,13 @@ TEST_F(GameStateTest, TodaySessionNumberCountsWithinADay) {
 }
 
 TEST_F(GameStateTest, SessionNumberStartsFromThePlatformCountSinceTheLastReset) {
-    services.app->sessions = 12;
+    services.appInfo->sessions = 12;
     EXPECT_EQ(GameState::getSessionNumber(), 12);
     PrefsCodec::SetLong("session_reset", 10);
     EXPECT_EQ(GameState::getSessionNumber(), 2);
     GameState::resetSession();
     EXPECT_EQ(PrefsCodec::GetLong("total_session_number", -1), 3);
-    services.app->sessions = 40;
+    services.appInfo->sessions = 40;
     EXPECT_EQ(GameState::getSessionNumber(), 3) << "once stored, the platform count no longer matters";
 }
 
@@ -265,7 +297,7 @@ TEST_F(GameStateTest, SessionEndStoresTimeAndUptime) {
     EXPECT_EQ(GameState::getLastEndSessionTime(), DateTime::minValue());
     EXPECT_EQ(GameState::getLastUptimeMilliseconds(), 0);
     setNow(local(2026, 7, 2, 18, 45, 30));
-    services.clock->uptime = 9'000'000'000LL;  // more than 32 bits: about 104 days since boot
+    services.clock->setUptimeMillis(9'000'000'000LL);  // more than 32 bits: about 104 days since boot
     bool cleared = false;
     GameState::context().clearCoinsRecommendationFlag = [&] { cleared = true; };
     GameState::resetSession();
@@ -279,11 +311,11 @@ TEST_F(GameStateTest, InterstitialSessionsCountOnlyOnceTheyApply) {
     EXPECT_EQ(GameState::getSessionsSinceLastInterstitialDisplaying(), 0);
     EXPECT_FALSE(services.store->hasKey("sessions_since_last_ad_displaying"));
 
-    GameState::context().interstitialAdsHardStartProvider = [] { return true; };
+    serve({{"InterstitialAdsHardStart", "true"}});
     GameState::resetSession();
     EXPECT_EQ(GameState::getSessionsSinceLastInterstitialDisplaying(), 1);
 
-    GameState::context().interstitialAdsHardStartProvider = [] { return false; };
+    serve({{"InterstitialAdsHardStart", "false"}});
     EXPECT_FALSE(GameState::isFirstMinigameFinished());
     GameState::onFirstMinigameFinished();
     EXPECT_TRUE(GameState::isFirstMinigameFinished());
@@ -295,7 +327,7 @@ TEST_F(GameStateTest, InterstitialSessionsCountOnlyOnceTheyApply) {
 // --- Reset ---
 
 TEST_F(GameStateTest, ResetErasesEverythingButRemembersTheSessionCount) {
-    services.app->sessions = 7;
+    services.appInfo->sessions = 7;
     GameState::acceptTermsOfUse();
     GameState::setEventTime("last_level_purchase", now());
     PrefsCodec::SetStringArray("bought_items", {"Sofa"});
@@ -308,7 +340,7 @@ TEST_F(GameStateTest, ResetErasesEverythingButRemembersTheSessionCount) {
     EXPECT_EQ(PrefsCodec::GetLong("session_reset", -1), 7);
     EXPECT_FALSE(GameState::isTermsOfUseAccepted());
     EXPECT_EQ(GameState::getSessionNumber(), 0);
-    services.app->sessions = 9;
+    services.appInfo->sessions = 9;
     EXPECT_EQ(GameState::getSessionNumber(), 2);
 }
 

@@ -4,28 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
 #include "game/data/PrefsCodec.h"
-#include "tests/gamestate/Fakes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
 namespace {
 
-using testing_data::TestServices;
-
 class PrefsCodecTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        log::setSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Error) errors.push_back(line);
-        });
-    }
-    void TearDown() override { log::setSink({}); }
-
     std::string raw(const std::string& key) { return services.store->getString(key, "<missing>"); }
 
-    TestServices services;
-    std::vector<std::string> errors;
+    // Error lines logged since the last clear.
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : logged.lines())
+            if (line.level == LogLevel::Error) out.push_back(line.text);
+        return out;
+    }
+
+    TestPlatform services;
+    LogCapture logged;
 };
 
 TEST_F(PrefsCodecTest, LongIsSplitIntoTwoSignedHalves) {
@@ -103,7 +102,7 @@ TEST_F(PrefsCodecTest, StringArraysHaveTheirExactStoredForm) {
         EXPECT_EQ(raw("list"), c.stored);
         EXPECT_EQ(PrefsCodec::GetStringArray("list"), c.entries) << c.stored;
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(PrefsCodecTest, ArraysWrittenElsewhereInThisLayoutAreRead) {
@@ -114,7 +113,7 @@ TEST_F(PrefsCodecTest, ArraysWrittenElsewhereInThisLayoutAreRead) {
     // Base64 with a line break inside is still Base64.
     services.store->setString("list", "Aw\nIA|ab");
     EXPECT_EQ(PrefsCodec::GetStringArray("list"), (std::vector<std::string>{"ab", ""}));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(PrefsCodecTest, CorruptArraysReadAsEmptyWithTheirErrorLine) {
@@ -141,10 +140,10 @@ TEST_F(PrefsCodecTest, CorruptArraysReadAsEmptyWithTheirErrorLine) {
         {"    |", corrupt},                   // a header that decodes to nothing
     };
     for (const auto& c : cases) {
-        errors.clear();
+        logged.clear();
         services.store->setString("list", c.stored);
         EXPECT_TRUE(PrefsCodec::GetStringArray("list").empty()) << c.stored;
-        EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.stored;
+        EXPECT_EQ(errors(), std::vector<std::string>{c.error}) << c.stored;
         EXPECT_TRUE(PrefsCodec::GetStringArray("list", "x", 2).empty()) << "a present key never reads the default";
     }
     // The next write replaces the corrupt value.
@@ -162,9 +161,9 @@ TEST_F(PrefsCodecTest, EntryLongerThan255UnitsIsRefusedAndTheOldValueKept) {
         {std::string(254, 'a') + "🐱"},                 // 256 units
     };
     for (const auto& entries : refused) {
-        errors.clear();
+        logged.clear();
         EXPECT_FALSE(PrefsCodec::SetStringArray("list", entries));
-        EXPECT_EQ(errors, std::vector<std::string>{"Strings cannot be longer than 255 characters when setting list"});
+        EXPECT_EQ(errors(), std::vector<std::string>{"Strings cannot be longer than 255 characters when setting list"});
         EXPECT_EQ(raw("list"), "AwM=|old");
     }
     // Counted in units, 128 Cyrillic letters are well within the limit although they take 256 bytes.
@@ -182,7 +181,7 @@ TEST_F(PrefsCodecTest, DefaultListOnlyForAMissingKey) {
 
     ASSERT_TRUE(PrefsCodec::SetStringArray("bought_levels", {}));
     EXPECT_TRUE(PrefsCodec::GetStringArray("bought_levels", "TwoStoriedHouseScene", 1).empty());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST(Utf16Length, CountsUnitsOfEachKindOfCharacter) {
