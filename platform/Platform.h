@@ -5,6 +5,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/AppInfo.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/LinkOpener.h"
@@ -21,6 +22,7 @@ struct Platform {
     std::shared_ptr<Localization> localization;
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<RemoteSettings> remoteSettings;
+    std::shared_ptr<Audio> audio;
 };
 
 // The installed platform. Accessing a service that was not installed is a programming error

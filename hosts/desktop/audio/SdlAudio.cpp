@@ -1,0 +1,146 @@
+#include "hosts/desktop/audio/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "base/Log.h"
+#include "platform/SoundFile.h"
+
+namespace pawvilla {
+
+class SdlAudio::Voice : public AudioVoice {
+public:
+    Voice(SdlAudio& owner, int channel) : owner_(owner), channel_(channel) {}
+
+    void play(const AudioClip& clip, float volume, bool loop) override {
+        Mix_Chunk* c = owner_.open_ ? owner_.chunk(clip.id) : nullptr;
+        if (!c) {
+            stop();
+            return;
+        }
+        volume_ = std::clamp(volume, 0.0f, 1.0f);
+        applyVolume();
+        if (Mix_PlayChannel(channel_, c, loop ? -1 : 0) < 0 && !reportedFailure_) {
+            reportedFailure_ = true;
+            log::warning("audio: cannot play " + clip.path + ": " + Mix_GetError());
+        }
+    }
+
+    void stop() override {
+        if (owner_.open_) Mix_HaltChannel(channel_);
+    }
+
+    bool isPlaying() const override { return owner_.open_ && Mix_Playing(channel_) != 0; }
+
+    void applyVolume() {
+        if (!owner_.open_) return;
+        const float v = effectiveVolume(volume_, owner_.master_, owner_.muted_);
+        Mix_Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
+    }
+
+private:
+    SdlAudio& owner_;
+    int channel_;
+    float volume_ = 1.0f;
+    bool reportedFailure_ = false;
+};
+
+SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(std::move(assetsRoot)) {
+    // Voices exist whether or not a device opens, so callers never need to check.
+    music_ = std::make_unique<Voice>(*this, 0);
+    for (std::size_t i = 0; i < oneShotVoices; ++i) oneShots_.push_back(std::make_unique<Voice>(*this, int(i) + 1));
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warning(std::string("audio: no sound (") + SDL_GetError() + ")");
+        return;
+    }
+    subsystemStarted_ = true;
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        log::warning(std::string("audio: no Ogg Vorbis support (") + Mix_GetError() + ")");
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log::warning(std::string("audio: no sound device (") + Mix_GetError() + ")");
+        return;
+    }
+    open_ = true;
+
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+
+    const int channels = int(oneShots_.size()) + 1;
+    Mix_AllocateChannels(channels);
+    // Keep our channels out of reach of anything that asks the mixer for "any free channel".
+    Mix_ReserveChannels(channels);
+    applyVolumes();
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* c : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+AudioClip SdlAudio::load(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+
+    AudioClip clip;
+    clip.path = path;
+    if (open_) {
+        if (auto file = findSoundFile(root_, path)) {
+            if (Mix_Chunk* c = Mix_LoadWAV(file->c_str())) {
+                clip.id = int(chunks_.size());
+                chunks_.push_back(c);
+                const int frameBytes = frequency_ * outputChannels_ * bytesPerSample_;
+                clip.duration = frameBytes > 0 ? double(c->alen) / frameBytes : 0.0;
+            } else {
+                log::warning("audio: cannot load " + *file + ": " + Mix_GetError());
+            }
+        } else {
+            log::warning("audio: no sound file for " + path);
+        }
+    }
+    clips_[path] = clip;  // failures too, so they are reported once
+    return clip;
+}
+
+Mix_Chunk* SdlAudio::chunk(int id) const {
+    if (id < 0 || std::size_t(id) >= chunks_.size()) return nullptr;
+    return chunks_[std::size_t(id)];
+}
+
+AudioVoice& SdlAudio::musicVoice() { return *music_; }
+
+std::size_t SdlAudio::oneShotVoiceCount() const { return oneShots_.size(); }
+
+AudioVoice& SdlAudio::oneShotVoice(std::size_t index) {
+    assert(index < oneShots_.size());
+    return *oneShots_[index];
+}
+
+void SdlAudio::setMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    applyVolumes();
+}
+
+void SdlAudio::setMuted(bool muted) {
+    muted_ = muted;
+    applyVolumes();
+}
+
+void SdlAudio::applyVolumes() {
+    music_->applyVolume();
+    for (auto& v : oneShots_) v->applyVolume();
+}
+
+}  // namespace pawvilla
