@@ -1,8 +1,21 @@
 #include "tests/platform/StoreFactories.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "tests/support/TempDir.h"
 
 namespace pawvilla {
+namespace {
+
+std::unique_ptr<KeyValueStore> openSqlite(const std::string& path, SaveStatus expected) {
+    auto r = SqliteKeyValueStore::open(path);
+    EXPECT_EQ(r.status.code, expected) << r.status.message;
+    return std::move(r.store);
+}
+
+}  // namespace
 
 std::vector<StoreFactory> storeFactories() {
     std::vector<StoreFactory> out;
@@ -10,6 +23,15 @@ std::vector<StoreFactory> storeFactories() {
                    [](KeyValueStore& s) {
                        return std::make_unique<MemoryKeyValueStore>(
                            dynamic_cast<MemoryKeyValueStore&>(s).committed());
+                   }});
+    out.push_back({"Sqlite",
+                   [] {
+                       static TempDir dir;
+                       static int n = 0;
+                       return openSqlite(dir.file("save" + std::to_string(++n) + ".db"), SaveStatus::Created);
+                   },
+                   [](KeyValueStore& s) {
+                       return openSqlite(dynamic_cast<SqliteKeyValueStore&>(s).path(), SaveStatus::Opened);
                    }});
     return out;
 }
