@@ -172,6 +172,11 @@ std::optional<SoundFileInfo> readSoundFileInfo(const std::string& filePath) {
 
 std::optional<std::string> findSoundFile(const std::string& root, const std::string& resourcePath) {
     namespace fs = std::filesystem;
+    // Resource paths come from data files and stay inside the resource folder.
+    const fs::path asked(resourcePath);
+    if (resourcePath.empty() || asked.is_absolute()) return std::nullopt;
+    for (const auto& part : asked)
+        if (part == "..") return std::nullopt;
     const fs::path base = root.empty() ? fs::path(resourcePath) : fs::path(root) / resourcePath;
     std::error_code ec;
     for (const char* ext : {"", ".ogg", ".wav"}) {

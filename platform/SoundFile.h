@@ -22,7 +22,8 @@ std::optional<SoundFileInfo> readSoundInfo(const uint8_t* data, std::size_t size
 std::optional<SoundFileInfo> readSoundFileInfo(const std::string& filePath);
 
 // The file behind a sound resource path below `root`: the path as given, or with ".ogg" or
-// ".wav" added when it names no file. None when neither exists.
+// ".wav" added when it names no file. None when neither exists, and for a path that would
+// leave `root` (absolute, or with "..").
 std::optional<std::string> findSoundFile(const std::string& root, const std::string& resourcePath);
 
 }  // namespace pawvilla

@@ -99,6 +99,12 @@ TEST(HeadlessAudio, AMissingSoundIsReportedOnceAndStaysSilent) {
     audio.oneShotVoice(0).play(missing, 1.0f, false);
     EXPECT_FALSE(audio.oneShotVoice(0).isPlaying());
     EXPECT_TRUE(audio.plays().empty());
+
+    // Sound paths come from data and never reach outside the assets folder.
+    for (const std::string& path : {std::string("../assets/Sounds/click"), std::string(PAWVILLA_ASSETS_DIR) + "/Sounds/click"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(audio.load(path).valid());
+    }
 }
 
 TEST(HeadlessAudio, EveryGameSoundIsShippedAndShort) {
