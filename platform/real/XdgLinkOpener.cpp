@@ -1,0 +1,61 @@
+#include "platform/real/XdgLinkOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "base/Log.h"
+
+extern char** environ;
+
+namespace pawvilla {
+namespace {
+
+bool startsWithNoCase(const std::string& s, const char* prefix) {
+    const size_t n = std::strlen(prefix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool XdgLinkOpener::isAllowedLink(const std::string& url) {
+    size_t rest = 0;
+    for (const char* scheme : {"https://", "http://", "mailto:"})
+        if (startsWithNoCase(url, scheme)) rest = std::strlen(scheme);
+    if (rest == 0 || rest == url.size()) return false;
+    // Spaces and control characters have no place in a link; a newline could smuggle a second line
+    // into whatever reads it.
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool XdgLinkOpener::open(const std::string& url) {
+    if (!isAllowedLink(url)) {
+        log::warning("refused to open a link that is not http, https or mailto");
+        return false;
+    }
+    std::string program = program_;
+    std::string arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        log::warning("cannot start " + program_ + ": " + std::strerror(rc));
+        return false;
+    }
+    // Reaped in the background so the frame never waits for the browser.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+}  // namespace pawvilla

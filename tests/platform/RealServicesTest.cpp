@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "platform/real/DataFolder.h"
+#include "platform/real/DesktopAppInfo.h"
+#include "platform/real/FileAnalytics.h"
+#include "platform/real/JsonLocalization.h"
+#include "platform/real/SystemClock.h"
+#include "platform/real/XdgLinkOpener.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZoneGuard.h"
+
+namespace pawvilla {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
+    EnvGuard home("HOME", "/home/player");
+    {
+        EnvGuard xdg("XDG_DATA_HOME", "/data/xdg/");
+        EXPECT_EQ(dataFolderPath(), "/data/xdg/pawvilla");
+        EXPECT_EQ(defaultSavePath(), "/data/xdg/pawvilla/save.db");
+    }
+    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+        EnvGuard xdg("XDG_DATA_HOME", ignored);
+        EXPECT_EQ(dataFolderPath(), "/home/player/.local/share/pawvilla") << (ignored ? ignored : "unset");
+    }
+}
+
+TEST(DataFolder, IsCreatedOrExplainsWhyNot) {
+    TempDir dir;
+    EXPECT_EQ(ensureFolder(dir.file("a/b/pawvilla")), std::nullopt);
+    EXPECT_TRUE(fileExists(dir.file("a/b/pawvilla")));
+    EXPECT_EQ(ensureFolder(dir.file("a/b/pawvilla")), std::nullopt);  // already there
+
+    writeFile(dir.file("file"), "x");
+    auto error = ensureFolder(dir.file("file/pawvilla"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(dir.file("file/pawvilla")), std::string::npos);
+}
+
+TEST(SystemClock, GivesLocalTimeAndBootTime) {
+    ZoneGuard zone("Asia/Tokyo");
+    SystemClock clock;
+    const DateTime now = clock.now();
+    EXPECT_EQ(now.kind(), DateTimeKind::Local);
+    EXPECT_NEAR(double(now.toUnixSeconds()), double(std::time(nullptr)), 2.0);
+    const std::time_t t = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    EXPECT_EQ(now.hour(), (utc.tm_hour + 9) % 24);
+
+    double bootSeconds = 0;
+    std::ifstream("/proc/uptime") >> bootSeconds;
+    const int64_t a = clock.uptimeMillis();
+    EXPECT_NEAR(double(a) / 1000.0, bootSeconds, 5.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(clock.uptimeMillis() - a, 20);
+}
+
+TEST(DesktopAppInfo, CountsStartsInItsOwnFile) {
+    TempDir dir;
+    {
+        DesktopAppInfo info(dir.path(), "1.6.0");
+        EXPECT_EQ(info.sessionCount(), 0);
+        info.recordStart();
+        EXPECT_EQ(info.sessionCount(), 1);
+        EXPECT_EQ(info.version(), "1.6.0");
+        EXPECT_EQ(info.platformName(), "Linux");
+    }
+    DesktopAppInfo next(dir.path(), "1.6.0");
+    EXPECT_EQ(next.sessionCount(), 1);
+    next.recordStart();
+    EXPECT_EQ(next.sessionCount(), 2);
+    EXPECT_EQ(readFile(next.countFile()), "2\n");
+    EXPECT_EQ(next.countFile(), dir.file("launches"));
+
+    writeFile(next.countFile(), "garbage");
+    LogCapture log;
+    DesktopAppInfo broken(dir.path(), "1.6.0");
+    broken.recordStart();
+    EXPECT_EQ(broken.sessionCount(), 1);
+    EXPECT_TRUE(log.contains("cannot be read"));
+}
+
+TEST(DesktopAppInfo, TakesTheLanguageFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru_RU.UTF-8", "ru"}, {"ja_JP.UTF-8", "ja"}, {"en_US", "en"}, {"de", "de"},       {"pt_BR.utf8@euro", "pt"},
+        {"C", "en"},           {"C.UTF-8", "en"},     {"POSIX", "en"}, {"", "en"},         {"zh-Hans", "zh"},
+        {"12_34", "en"},
+    };
+    for (const auto& [locale, language] : cases) EXPECT_EQ(languageFromLocale(locale), language) << locale;
+
+    EnvGuard all("LC_ALL", nullptr), messages("LC_MESSAGES", "ja_JP.UTF-8"), lang("LANG", "ru_RU.UTF-8");
+    EXPECT_EQ(systemLanguageFromEnvironment(), "ja");
+    {
+        EnvGuard overriding("LC_ALL", "de_DE.UTF-8");
+        EXPECT_EQ(systemLanguageFromEnvironment(), "de");
+    }
+    EnvGuard noMessages("LC_MESSAGES", "");
+    EXPECT_EQ(systemLanguageFromEnvironment(), "ru");
+}
+
+TEST(FileAnalytics, AppendsOneJsonLinePerEventWhileCollecting) {
+    TempDir dir;
+    auto clock = std::make_shared<FakeClock>(DateTime::fromYmd(2026, 12, 23, 10, 30, 0));
+    {
+        FileAnalytics analytics(dir.path(), clock);
+        analytics.logEvent("c_bought_level", {{"type", "Base"}, {"level", "AtticScene"}});
+        analytics.setCollectionEnabled(false);
+        analytics.logEvent("dropped");
+        analytics.setCollectionEnabled(true);
+        clock->advanceSeconds(5);
+        analytics.logEvent("odd bytes \"quoted\"", {{"p", std::string("\xff\xfe")}});
+    }
+    FileAnalytics again(dir.path(), clock);
+    again.logEvent("later");
+
+    const auto lines = linesOf(readFile(dir.file("analytics.jsonl")));
+    ASSERT_EQ(lines.size(), 3u);
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first, nlohmann::json::parse(R"({"time": "2026-12-23T10:30:00", "event": "c_bought_level",
+                                               "params": {"type": "Base", "level": "AtticScene"}})"));
+    EXPECT_EQ(lines[0].find("{\"time\""), 0u);  // the time leads each line
+    const auto second = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(second["event"], "odd bytes \"quoted\"");
+    EXPECT_EQ(second["time"], "2026-12-23T10:30:05");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "later");
+}
+
+TEST(JsonLocalization, ReadsEveryTableAndShowsMissingKeysOnce) {
+    TempDir dir;
+    writeFile(dir.file("EN.json"), R"({"General_2": "Buy", "CatNames_1": "Whiskers", "count": 3})");
+    writeFile(dir.file("RU.json"), R"({"General_2": "Купить"})");
+    writeFile(dir.file("JP.json"), R"({"General_2": )");
+    writeFile(dir.file("notes.txt"), "not a table");
+    LogCapture log;
+    JsonLocalization loc;
+    ASSERT_TRUE(loc.load(dir.path()));
+    EXPECT_TRUE(log.contains("JP.json"));
+    EXPECT_TRUE(log.contains("\"count\""));
+    EXPECT_FALSE(loc.hasLanguage("JP"));
+
+    EXPECT_EQ(loc.language(), "EN");
+    EXPECT_EQ(loc.text("General_2"), "Buy");
+    loc.setLanguage("RU");
+    EXPECT_EQ(loc.text("General_2"), "Купить");
+    EXPECT_EQ(loc.find("CatNames_1"), std::nullopt);
+    EXPECT_EQ(loc.text("CatNames_1"), "CatNames_1");
+    EXPECT_EQ(loc.text("CatNames_1"), "CatNames_1");
+    EXPECT_EQ(log.count("missing text: CatNames_1"), 1);
+
+    TempDir empty;
+    EXPECT_FALSE(JsonLocalization().load(empty.path()));
+    EXPECT_FALSE(JsonLocalization().load(empty.file("absent")));
+}
+
+TEST(XdgLinkOpener, AcceptsOnlyWebAndMailLinks) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://pawvilla.example/privacy", true}, {"HTTP://pawvilla.example", true},
+        {"mailto:cats@pawvilla.example", true},     {"https://", false},
+        {"file:///etc/passwd", false},              {"javascript:alert(1)", false},
+        {"--help", false},                          {"https://a.example/x y", false},
+        {"https://a.example/\nsecond", false},      {"", false},
+        {"ftp://files.example", false},
+    };
+    for (const auto& [url, allowed] : cases) EXPECT_EQ(XdgLinkOpener::isAllowedLink(url), allowed) << url;
+}
+
+TEST(XdgLinkOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {
+    TempDir dir;
+    const std::string out = dir.file("args.txt");
+    const std::string script = dir.file("fake-open");
+    writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> '" + out + "'; done\n");
+    chmod(script.c_str(), 0755);
+
+    XdgLinkOpener opener(script);
+    LogCapture log;
+    EXPECT_FALSE(opener.open("file:///etc/passwd"));
+    const std::string url = "https://pawvilla.example/?a=1&b=$(touch${IFS}" + dir.file("pwned") + ");c='x'|`id`";
+    ASSERT_TRUE(opener.open(url));
+    for (int i = 0; i < 500 && readFile(out).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(readFile(out), "[" + url + "]\n");
+    EXPECT_FALSE(fileExists(dir.file("pwned")));
+
+    EXPECT_FALSE(XdgLinkOpener(dir.file("no-such-program")).open("https://pawvilla.example"));
+}
+
+}  // namespace
+}  // namespace pawvilla
