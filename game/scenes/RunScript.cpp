@@ -1,0 +1,148 @@
+#include "game/scenes/RunScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace pawvilla {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const char* blanks = " \t\r\n";
+    size_t b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(blanks);
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first blank-separated word.
+std::string_view takeWord(std::string_view& rest) {
+    rest = trim(rest);
+    size_t end = rest.find_first_of(" \t");
+    std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : trim(rest.substr(end));
+    return word;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string formatSeconds(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
+}
+
+}  // namespace
+
+std::optional<TimeSpan> parseDuration(std::string_view text) {
+    text = trim(text);
+    if (text.empty()) return std::nullopt;
+    double unitSeconds = 1;
+    switch (text.back()) {
+        case 's': unitSeconds = 1; break;
+        case 'm': unitSeconds = 60; break;
+        case 'h': unitSeconds = 3600; break;
+        case 'd': unitSeconds = 86400; break;
+        default: unitSeconds = 0; break;
+    }
+    std::string_view number = unitSeconds == 0 ? text : text.substr(0, text.size() - 1);
+    if (unitSeconds == 0) unitSeconds = 1;
+    auto value = parseNumber(number);
+    if (!value || *value < 0) return std::nullopt;
+    double ticks = *value * unitSeconds * double(TimeSpan::TicksPerSecond);
+    if (ticks > double(DateTime::MaxTicks)) return std::nullopt;
+    return TimeSpan{int64_t(std::llround(ticks))};
+}
+
+RunScript parseRunScript(const std::string& text) {
+    RunScript script;
+    std::istringstream in(text);
+    std::string rawLine;
+    int lineNo = 0;
+    double lastAt = 0;
+    bool paused = false;
+    auto fail = [&](const std::string& message) {
+        script.steps.clear();
+        script.error = "line " + std::to_string(lineNo) + ": " + message;
+        return script;
+    };
+
+    while (std::getline(in, rawLine)) {
+        ++lineNo;
+        std::string_view rest = trim(rawLine);
+        if (rest.empty() || rest.front() == '#') continue;
+
+        std::string_view timeWord = takeWord(rest);
+        auto at = parseNumber(timeWord);
+        if (!at || *at < 0)
+            return fail("\"" + std::string(timeWord) + "\" is not a time in seconds (a line reads \"<seconds> <step>\")");
+        if (*at < lastAt)
+            return fail("steps must come in time order (" + formatSeconds(*at) + " s comes after " +
+                        formatSeconds(lastAt) + " s)");
+        lastAt = *at;
+
+        ScriptStep step;
+        step.at = *at;
+        step.line = lineNo;
+        std::string_view verb = takeWord(rest);
+        auto noArguments = [&]() -> bool { return rest.empty(); };
+        if (verb == "tap") {
+            if (rest.empty()) return fail("tap needs a node name");
+            step.action = ScriptAction::Tap;
+            step.node = std::string(rest);
+        } else if (verb == "pause") {
+            if (!noArguments()) return fail("pause takes nothing after it");
+            step.action = ScriptAction::Pause;
+            paused = true;
+        } else if (verb == "resume") {
+            if (!noArguments()) return fail("resume takes nothing after it");
+            step.action = ScriptAction::Resume;
+            paused = false;
+        } else if (verb == "back") {
+            if (!noArguments()) return fail("back takes nothing after it");
+            step.action = ScriptAction::Back;
+        } else if (verb == "quit") {
+            if (!noArguments()) return fail("quit takes nothing after it");
+            step.action = ScriptAction::Quit;
+        } else if (verb == "advance") {
+            auto span = parseDuration(rest);
+            if (rest.empty() || !span)
+                return fail("advance needs one duration such as 90s, 15m, 10h or 2d");
+            if (!paused) return fail("advance is for time away from the game: put a pause step before it");
+            step.action = ScriptAction::Advance;
+            step.span = *span;
+        } else if (verb.empty()) {
+            return fail("a step is missing after the time");
+        } else {
+            return fail("unknown step \"" + std::string(verb) +
+                        "\" (steps are tap, pause, resume, back, quit and advance)");
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+const ScriptStep* ScriptCursor::nextDue(double elapsedSeconds) {
+    if (next_ >= steps_.size() || steps_[next_].at > elapsedSeconds) return nullptr;
+    return &steps_[next_++];
+}
+
+const char* scriptActionName(ScriptAction action) {
+    switch (action) {
+        case ScriptAction::Tap: return "tap";
+        case ScriptAction::Pause: return "pause";
+        case ScriptAction::Resume: return "resume";
+        case ScriptAction::Back: return "back";
+        case ScriptAction::Quit: return "quit";
+        case ScriptAction::Advance: return "advance";
+    }
+    return "?";
+}
+
+}  // namespace pawvilla

@@ -1,0 +1,59 @@
+#pragma once
+// Scripts that drive a run of the game without a player: one step per line,
+//
+//   <seconds> tap <node name>     tap the first active node with that name
+//   <seconds> pause               the game goes to the background
+//   <seconds> resume              the game comes back
+//   <seconds> back                the device back key
+//   <seconds> quit                the game closes (the run ends)
+//   <seconds> advance <duration>  time passes while the game is away (90s, 15m, 10h, 2d)
+//
+// <seconds> is run time since the start; steps come in time order. Blank lines and lines
+// starting with '#' are skipped. Hosts parse once, then ask for the steps that are due.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/DateTime.h"
+
+namespace pawvilla {
+
+enum class ScriptAction { Tap, Pause, Resume, Back, Quit, Advance };
+
+struct ScriptStep {
+    double at = 0;            // seconds of run time
+    ScriptAction action = ScriptAction::Tap;
+    std::string node;         // Tap
+    TimeSpan span;            // Advance
+    int line = 0;             // 1-based line of the script
+};
+
+struct RunScript {
+    std::vector<ScriptStep> steps;
+    // "line 3: ..." when the script could not be read; no steps then.
+    std::optional<std::string> error;
+};
+
+// "90s", "15m", "10h", "2d", "1.5h"; a bare number counts as seconds. None for anything else,
+// including negative durations.
+std::optional<TimeSpan> parseDuration(std::string_view text);
+
+RunScript parseRunScript(const std::string& text);
+
+// Hands out the steps of a script as run time passes.
+class ScriptCursor {
+public:
+    explicit ScriptCursor(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+    // The next step due at `elapsedSeconds` (each step once, in order), or null.
+    const ScriptStep* nextDue(double elapsedSeconds);
+    bool finished() const { return next_ >= steps_.size(); }
+
+private:
+    std::vector<ScriptStep> steps_;
+    size_t next_ = 0;
+};
+
+const char* scriptActionName(ScriptAction action);
+
+}  // namespace pawvilla

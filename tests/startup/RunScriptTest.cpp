@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/scenes/RunScript.h"
+#include "platform/SteppedClock.h"
+
+namespace pawvilla {
+namespace {
+
+TEST(RunScriptTest, DurationsTakeAUnitOrCountSeconds) {
+    struct Case {
+        const char* text;
+        std::optional<double> seconds;
+    } cases[] = {
+        {"90s", 90}, {"15m", 900}, {"10h", 36000}, {"2d", 172800}, {"1.5h", 5400}, {"45", 45}, {"0s", 0},
+        {"", {}},    {"s", {}},    {"-5m", {}},    {"10w", {}},    {"ten", {}},    {"5 m", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto span = parseDuration(c.text);
+        ASSERT_EQ(span.has_value(), c.seconds.has_value());
+        if (span) {
+            EXPECT_DOUBLE_EQ(span->totalSeconds(), *c.seconds);
+        }
+    }
+}
+
+TEST(RunScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+    auto script = parseRunScript(
+        "# consent first\n"
+        "\n"
+        "1.5 tap AcceptButton\n"
+        "  3 back  \n"
+        "4 pause\n"
+        "4 advance 15m\n"
+        "4 resume\n"
+        "6 tap Shop Button\n"
+        "9 quit\n");
+    ASSERT_FALSE(script.error) << *script.error;
+    ASSERT_EQ(script.steps.size(), 7u);
+    EXPECT_EQ(script.steps[0].action, ScriptAction::Tap);
+    EXPECT_EQ(script.steps[0].node, "AcceptButton");
+    EXPECT_DOUBLE_EQ(script.steps[0].at, 1.5);
+    EXPECT_EQ(script.steps[0].line, 3);
+    EXPECT_EQ(script.steps[1].action, ScriptAction::Back);
+    EXPECT_EQ(script.steps[3].action, ScriptAction::Advance);
+    EXPECT_DOUBLE_EQ(script.steps[3].span.totalMinutes(), 15);
+    EXPECT_EQ(script.steps[5].node, "Shop Button");
+    EXPECT_EQ(script.steps[6].action, ScriptAction::Quit);
+    EXPECT_EQ(script.steps[6].line, 9);
+}
+
+TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 tap A\nsoon tap B\n", "line 2: \"soon\" is not a time"},
+        {"-1 pause\n", "line 1: \"-1\" is not a time"},
+        {"5 pause\n3 resume\n", "line 2: steps must come in time order"},
+        {"1 jump\n", "line 1: unknown step \"jump\""},
+        {"1 tap\n", "line 1: tap needs a node name"},
+        {"\n# note\n1 pause now\n", "line 3: pause takes nothing after it"},
+        {"1 pause\n2 advance\n", "line 2: advance needs one duration"},
+        {"1 pause\n2 advance 3 weeks\n", "line 2: advance needs one duration"},
+        {"1 advance 5m\n", "line 1: advance is for time away from the game"},
+        {"1 pause\n2 resume\n3 advance 5m\n", "line 3: advance is for time away"},
+        {"7\n", "line 1: a step is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto script = parseRunScript(c.text);
+        ASSERT_TRUE(script.error);
+        EXPECT_EQ(script.error->rfind(c.error, 0), 0u) << *script.error;
+        EXPECT_TRUE(script.steps.empty());
+    }
+}
+
+TEST(RunScriptTest, CursorHandsOutEachDueStepOnceInOrder) {
+    auto script = parseRunScript("1 pause\n1 resume\n2 quit\n");
+    ScriptCursor cursor(script.steps);
+    EXPECT_EQ(cursor.nextDue(0.99), nullptr);
+    const ScriptStep* a = cursor.nextDue(1.0);
+    const ScriptStep* b = cursor.nextDue(1.0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->action, ScriptAction::Pause);
+    EXPECT_EQ(b->action, ScriptAction::Resume);
+    EXPECT_EQ(cursor.nextDue(1.5), nullptr);
+    EXPECT_FALSE(cursor.finished());
+    ASSERT_NE(cursor.nextDue(5), nullptr);
+    EXPECT_TRUE(cursor.finished());
+}
+
+TEST(SteppedClockTest, SixtyFramesAreExactlyOneSecondOfWallTimeAndUptime) {
+    const DateTime start = DateTime::fromYmd(2026, 12, 22, 10, 0, 0, DateTimeKind::Local);
+    SteppedClock clock(start, 5000);
+    for (int i = 0; i < 60 * 90; ++i) clock.stepFrame();
+    EXPECT_EQ(clock.now(), start.addSeconds(90));
+    EXPECT_EQ(clock.now().kind(), DateTimeKind::Local);
+    EXPECT_EQ(clock.uptimeMillis(), 5000 + 90'000);
+
+    clock.advance(TimeSpan::fromMinutes(15));
+    EXPECT_EQ(clock.now(), start.addSeconds(90 + 900));
+    EXPECT_EQ(clock.uptimeMillis(), 5000 + 990'000);
+
+    clock.jumpWall(TimeSpan::fromHours(-1));
+    EXPECT_EQ(clock.now(), start.addSeconds(990 - 3600));
+    EXPECT_EQ(clock.uptimeMillis(), 5000 + 990'000);
+}
+
+}  // namespace
+}  // namespace pawvilla
