@@ -1,0 +1,436 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "base/Log.h"
+#include "engine/detail/SafeCall.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+
+namespace {
+Engine* gEngine = nullptr;
+
+void layoutAsScreen(Node& root, Vec2 size) {
+    root.setAnchors({0, 0}, {0, 0});
+    root.setPivot({0, 0});
+    root.setPosition({0, 0});
+    root.setSizeDelta(size);
+}
+
+template <typename Fn>
+void guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        log::error(std::string(what) + " failed: " + detail::describeException(std::current_exception()));
+    }
+}
+}  // namespace
+
+namespace detail {
+int64_t routineFrameNow() { return gEngine ? gEngine->frameCount() : 0; }
+double routineTimeNow() { return gEngine ? gEngine->time() : 0.0; }
+DateTime routineWallNow() {
+    if (gEngine) return gEngine->wallNow();
+    if (platform().clock) return platform().clock->now();
+    return DateTime::minValue();
+}
+}  // namespace detail
+
+struct Engine::RoutineTask {
+    Routine routine;
+    bool hasOwner = false;
+    Ref<Object> owner;
+};
+
+const std::string& SceneLoad::sceneName() const {
+    static const std::string empty;
+    return state_ ? state_->name : empty;
+}
+
+Engine::Engine(EngineConfig config)
+    : resources_(config.assetsRoot, config.imageInfo ? config.imageInfo : std::make_shared<HeaderImageInfoSource>()),
+      templates_(resources_, registry_),
+      clock_(std::move(config.clock)),
+      screenSize_(config.screenSize),
+      persistentRoot_(std::make_unique<Node>("DontDestroyOnLoad")) {
+    registry_.addBuiltins();
+    layoutAsScreen(*persistentRoot_, screenSize_);
+    gEngine = this;
+}
+
+Engine::~Engine() {
+    // Routines first: their locals may refer to nodes.
+    routines_.clear();
+    if (scene_) {
+        auto s = std::move(scene_);
+        s->close();
+    }
+    persistentRoot_->notifyDestroy();
+    persistentRoot_.reset();
+    if (gEngine == this) gEngine = nullptr;
+}
+
+Engine* Engine::instance() { return gEngine; }
+
+Engine& engine() {
+    assert(gEngine && "no engine");
+    return *gEngine;
+}
+
+DateTime Engine::wallNow() const {
+    if (clock_) return clock_->now();
+    if (platform().clock) return platform().clock->now();
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        log::warning("Engine: no clock installed; wall-clock waits follow frame time");
+    }
+    return DateTime::minValue().addSeconds(unscaledTime_);
+}
+
+void Engine::setScreenSize(Vec2 size) {
+    screenSize_ = size;
+    if (scene_) layoutAsScreen(scene_->root(), size);
+    layoutAsScreen(*persistentRoot_, size);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::frame(float dt) {
+    if (!(dt >= 0)) dt = 0;
+    inFrame_ = true;
+    ++frameCount_;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += dt;
+    backKeyDown_ = backKeyPending_;
+    backKeyPending_ = false;
+
+    input_.process(roots(), dt);
+    runStarts();
+    runUpdates(false);
+    runRoutines();
+    runUpdates(true);
+    if (Node::hasPendingDestroys()) {
+        Node::clearPendingDestroys();
+        for (Node* r : roots()) r->sweepDestroyed();
+    }
+    sweepRoutines();
+    applyPendingScene();
+    guarded("End-of-frame callback", [&] { frameEnded_(); });
+    inFrame_ = false;
+    backKeyDown_ = false;
+}
+
+std::vector<Component*> Engine::liveComponents() {
+    std::vector<Component*> out;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->activeSelf() || n->isDestroying()) return;
+        for (auto& c : n->components())
+            if (c->enabled() && !c->isDestroying()) out.push_back(c.get());
+        for (auto& ch : n->children()) walk(ch.get());
+    };
+    for (Node* r : roots()) walk(r);
+    return out;
+}
+
+void Engine::runStarts() {
+    // Objects made by a start() are started in the same pass, before any update runs.
+    for (int pass = 0; pass < 64; ++pass) {
+        std::vector<Ref<Component>> todo;
+        for (Component* c : liveComponents())
+            if (c->awake_ && !c->started_) todo.emplace_back(c);
+        if (todo.empty()) return;
+        for (auto& r : todo) {
+            Component* c = r.get();
+            if (!c || c->started_ || !c->isLive()) continue;
+            c->started_ = true;
+            detail::safeCall(*c, "start", [&] { c->start(); });
+        }
+    }
+}
+
+void Engine::runUpdates(bool late) {
+    std::vector<Ref<Component>> todo;
+    for (Component* c : liveComponents())
+        if (c->started_) todo.emplace_back(c);
+    float dt = deltaTime_;
+    for (auto& r : todo) {
+        Component* c = r.get();
+        if (!c || !c->isLive()) continue;
+        if (late)
+            detail::safeCall(*c, "lateUpdate", [&] { c->lateUpdate(dt); });
+        else
+            detail::safeCall(*c, "update", [&] { c->update(dt); });
+    }
+}
+
+void Engine::notifyApp(void (Component::*hook)(), const char* what) {
+    std::vector<Ref<Component>> todo;
+    for (Component* c : liveComponents())
+        if (c->awake_) todo.emplace_back(c);
+    for (auto& r : todo)
+        if (Component* c = r.get()) detail::safeCall(*c, what, [&] { (c->*hook)(); });
+}
+
+void Engine::pause() {
+    if (paused_) return;
+    paused_ = true;
+    notifyApp(&Component::onPause, "onPause");
+    guarded("Pause handler", [&] { paused(); });
+}
+
+void Engine::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    notifyApp(&Component::onResume, "onResume");
+    guarded("Resume handler", [&] { resumed(); });
+}
+
+void Engine::quit() {
+    quitRequested_ = true;
+    notifyApp(&Component::onQuit, "onQuit");
+    guarded("Quit handler", [&] { quitting(); });
+}
+
+// ---------------------------------------------------------------- routines
+
+namespace {
+bool ownerGone(bool hasOwner, const Ref<Object>& owner) {
+    if (!hasOwner) return false;
+    Object* o = owner.get();
+    if (!o) return true;
+    if (auto* n = dynamic_cast<Node*>(o)) return n->isDestroyingInHierarchy();
+    if (auto* c = dynamic_cast<Component*>(o)) return c->isDestroying() || (c->hasNode() && c->node().isDestroyingInHierarchy());
+    return false;
+}
+}  // namespace
+
+RoutineHandle Engine::startRoutine(Object& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    auto& st = routine.ensureState();
+    if (!name.empty()) st.name = std::move(name);
+    if (st.name.empty()) st.name = "routine";
+    auto task = std::make_unique<RoutineTask>();
+    task->hasOwner = true;
+    task->owner = Ref<Object>(&owner);
+    RoutineHandle handle(std::weak_ptr<detail::RoutineState>(routine.state_));
+    task->routine = std::move(routine);
+    RoutineTask* raw = task.get();
+    routines_.push_back(std::move(task));
+    if (!st.started) resumeTask(*raw);
+    return handle;
+}
+
+RoutineHandle Engine::startRoutine(Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    auto& st = routine.ensureState();
+    if (!name.empty()) st.name = std::move(name);
+    if (st.name.empty()) st.name = "routine";
+    auto task = std::make_unique<RoutineTask>();
+    RoutineHandle handle(std::weak_ptr<detail::RoutineState>(routine.state_));
+    task->routine = std::move(routine);
+    RoutineTask* raw = task.get();
+    routines_.push_back(std::move(task));
+    if (!st.started) resumeTask(*raw);
+    return handle;
+}
+
+void Engine::resumeTask(RoutineTask& task) { task.routine.resumeOnce(); }
+
+void Engine::stopRoutinesOf(const Object& owner) {
+    for (auto& t : routines_)
+        if (t->hasOwner && t->owner.get() == &owner && t->routine.state_) t->routine.state_->stopped = true;
+}
+
+size_t Engine::routineCount() const {
+    size_t n = 0;
+    for (auto& t : routines_)
+        if (!t->routine.done()) ++n;
+    return n;
+}
+
+void Engine::runRoutines() {
+    sweepRoutines();
+    // Routines started while this runs have already run to their first wait.
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineTask* t = routines_[i].get();
+        auto* st = t->routine.state_.get();
+        if (!st || st->finished || st->stopped || st->running) continue;
+        if (ownerGone(t->hasOwner, t->owner)) {
+            st->stopped = true;
+            continue;
+        }
+        const RoutineWait& w = st->wait;
+        bool due = false;
+        switch (w.kind) {
+            case WaitKind::None: due = true; break;
+            case WaitKind::NextFrame:
+            case WaitKind::Frames: due = frameCount_ >= w.wakeFrame; break;
+            case WaitKind::Seconds: due = frameCount_ > w.issuedFrame && time_ + 1e-6 >= w.wakeTime; break;
+            case WaitKind::Realtime: due = frameCount_ > w.issuedFrame && wallNow() >= w.wakeAt; break;
+            case WaitKind::Until:
+                if (frameCount_ > w.issuedFrame) {
+                    try {
+                        due = !w.until || w.until();
+                    } catch (...) {
+                        log::error("Routine '" + st->name + "' failed: " + detail::describeException(std::current_exception()));
+                        st->failed = true;
+                        st->stopped = true;
+                    }
+                }
+                break;
+            case WaitKind::Done: break;
+        }
+        if (due && !st->stopped) resumeTask(*t);
+    }
+}
+
+void Engine::sweepRoutines() {
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineTask>& t) {
+        auto* st = t->routine.state_.get();
+        return !st || ((st->finished || st->stopped) && !st->running);
+    });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::registerScene(const std::string& name, SceneFactory factory) { factories_[name] = std::move(factory); }
+
+void Engine::setFallbackSceneFactory(std::function<bool(const std::string&)> knows, SceneFactory build) {
+    fallbackKnows_ = std::move(knows);
+    fallbackBuild_ = std::move(build);
+}
+
+bool Engine::hasScene(const std::string& name) const {
+    if (factories_.count(name)) return true;
+    return fallbackKnows_ && fallbackBuild_ && fallbackKnows_(name);
+}
+
+bool Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        log::error("Scene not found: " + name);
+        return false;
+    }
+    if (pending_ && pending_->load) pending_->load->cancelled = true;
+    pending_ = std::make_unique<PendingScene>();
+    pending_->name = name;
+    pending_->dueFrame = inFrame_ ? frameCount_ : frameCount_ + 1;
+    return true;
+}
+
+SceneLoad Engine::loadSceneAsync(const std::string& name) {
+    SceneLoad handle;
+    handle.state_ = std::make_shared<SceneLoad::State>();
+    handle.state_->name = name;
+    if (!hasScene(name)) {
+        log::error("Scene not found: " + name);
+        handle.state_->cancelled = true;
+        return handle;
+    }
+    if (pending_ && pending_->load) pending_->load->cancelled = true;
+    pending_ = std::make_unique<PendingScene>();
+    pending_->name = name;
+    pending_->dueFrame = (inFrame_ ? frameCount_ : frameCount_ + 1) + 1;
+    pending_->load = handle.state_;
+    return handle;
+}
+
+const std::string& Engine::currentSceneName() const {
+    static const std::string empty;
+    return scene_ ? scene_->name() : empty;
+}
+
+std::string Engine::pendingSceneName() const { return pending_ ? pending_->name : std::string(); }
+
+void Engine::applyPendingScene() {
+    if (!pending_ || frameCount_ < pending_->dueFrame) return;
+    auto p = std::move(pending_);
+    buildScene(p->name);
+    if (p->load) p->load->done = true;
+}
+
+void Engine::buildScene(const std::string& name) {
+    std::string old = currentSceneName();
+    input_.cancel();
+    if (scene_) {
+        auto closing = std::move(scene_);
+        closing->close();
+    }
+    // Routines of the closed scene's objects end with it.
+    for (auto& t : routines_)
+        if (ownerGone(t->hasOwner, t->owner) && t->routine.state_) t->routine.state_->stopped = true;
+    sweepRoutines();
+
+    scene_ = std::make_unique<Scene>(name, screenSize_);
+    auto it = factories_.find(name);
+    SceneFactory& factory = it != factories_.end() ? it->second : fallbackBuild_;
+    if (factory) guarded(("Building scene " + name).c_str(), [&] { factory(*scene_); });
+    guarded("Scene change handler", [&] { sceneChanged(old, name); });
+}
+
+void Engine::dontDestroyOnLoad(Node& node) {
+    if (&node == persistentRoot_.get() || node.parent() == persistentRoot_.get()) return;
+    if (!node.parent() || (scene_ && &node == &scene_->root())) {
+        log::warning("dontDestroyOnLoad: " + node.name() + " is not in the scene");
+        return;
+    }
+    Vec2 world = node.worldPosition();
+    std::unique_ptr<Node> owned = node.detach();
+    persistentRoot_->addChild(std::move(owned));
+    node.setWorldPosition(world);
+}
+
+std::vector<Node*> Engine::roots() {
+    std::vector<Node*> out;
+    if (scene_) out.push_back(&scene_->root());
+    if (persistentRoot_) out.push_back(persistentRoot_.get());
+    return out;
+}
+
+Node* Engine::find(const std::string& name, bool includeInactive) {
+    for (Node* r : roots()) {
+        if (!includeInactive && !r->activeSelf()) continue;
+        if (Node* n = r->findDescendant(name, includeInactive)) return n;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Engine::findWithTag(const std::string& tag, bool includeInactive) {
+    std::vector<Node*> out;
+    for (Node* r : roots())
+        for (Node* n : r->findWithTag(tag, includeInactive))
+            if (n != r) out.push_back(n);
+    return out;
+}
+
+// ---------------------------------------------------------------- input
+
+Node* Engine::hitTest(Vec2 p) { return pawvilla::hitTest(roots(), p); }
+
+void Engine::tapAt(Vec2 p) {
+    input_.cancel();
+    auto r = roots();
+    input_.handle(r, {PointerEventType::Down, p, {}});
+    input_.handle(r, {PointerEventType::Up, p, {}});
+}
+
+Engine::TapResult Engine::tapNode(const std::string& name) {
+    Node* n = find(name, false);
+    if (!n || n->isDestroyingInHierarchy()) return TapResult::NotFound;
+    Vec2 centre = n->worldTransform().apply(n->localRect().center());
+    Node* hit = hitTest(centre);
+    Ref<Node> target(n);
+    tapAt(centre);
+    if (!hit) return TapResult::Missed;
+    Node* t = target.get();
+    if (t && (hit == t || hit->isDescendantOf(*t))) return TapResult::Delivered;
+    return TapResult::Blocked;
+}
+
+}  // namespace pawvilla

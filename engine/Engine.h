@@ -1,0 +1,238 @@
+#pragma once
+// The engine: scenes by name, persistent objects, the frame loop, routines, input and
+// resources. One engine exists per process (tests make one per test); `engine()` reaches it.
+//
+// What one Engine::frame(dt) does, in this order:
+//   1. time: deltaTime = dt * timeScale, time() += deltaTime, frameCount() += 1
+//   2. input: queued pointer events become taps / long presses / drags; back key state
+//   3. start() of every live component not started yet
+//   4. update(deltaTime) of live components, tree order (scene, then persistent objects)
+//   5. routines whose wait is due
+//   6. lateUpdate(deltaTime)
+//   7. nodes and components marked by destroy() are removed (onDestroy)
+//   8. a pending scene switch: the old scene's components get onDestroy, the new scene is
+//      built by its factory, then sceneChanged(old, new) is raised
+//   9. end-of-frame callbacks (the save commits here)
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace pawvilla {
+
+class Clock;
+
+struct EngineConfig {
+    std::filesystem::path assetsRoot;             // empty: resources find nothing
+    Vec2 screenSize{1080, 1920};                  // logical screen size
+    std::shared_ptr<Clock> clock;                 // null: platform().clock
+    std::shared_ptr<ImageInfoSource> imageInfo;   // null: HeaderImageInfoSource
+};
+
+// Progress of an asynchronous scene load.
+class SceneLoad {
+public:
+    SceneLoad() = default;
+    bool isDone() const { return state_ && state_->done; }
+    // Replaced by a later load request, or the scene is unknown: it will never be done.
+    bool isCancelled() const { return !state_ || state_->cancelled; }
+    const std::string& sceneName() const;
+
+private:
+    friend class Engine;
+    struct State {
+        std::string name;
+        bool done = false;
+        bool cancelled = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The live engine (the last one made), or null.
+    static Engine* instance();
+
+    // --- services ---
+    Resources& resources() { return resources_; }
+    ComponentRegistry& componentRegistry() { return registry_; }
+    Templates& templates() { return templates_; }
+    void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+    // The wall clock used by realtime waits (the configured clock, else platform().clock).
+    DateTime wallNow() const;
+
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 size);
+
+    // --- frame loop ---
+    void frame(float dt);
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    int64_t frameCount() const { return frameCount_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    bool inFrame() const { return inFrame_; }
+
+    // Runs `fn` at the end of every frame while the subscription lives.
+    [[nodiscard]] Subscription atEndOfFrame(std::function<void()> fn) { return frameEnded_.subscribe(std::move(fn)); }
+
+    // --- host notifications ---
+    // Each calls the matching hook of every enabled component on an active node at once, then
+    // raises the matching event. pause()/resume() only act on a change of state.
+    void pause();
+    void resume();
+    void quit();
+    bool isPaused() const { return paused_; }
+    bool quitRequested() const { return quitRequested_; }
+    Event<> paused;
+    Event<> resumed;
+    Event<> quitting;
+
+    // The back key (Escape on desktop) went down; backKeyDown() is true during the next frame.
+    void backKey() { backKeyPending_ = true; }
+    bool backKeyDown() const { return backKeyDown_; }
+
+    // --- scenes ---
+    using SceneFactory = std::function<void(Scene&)>;
+    void registerScene(const std::string& name, SceneFactory factory);
+    // Scenes not registered by name (levels built from level data) come from here: `knows`
+    // says whether a name can be built, `build` builds it.
+    void setFallbackSceneFactory(std::function<bool(const std::string&)> knows, SceneFactory build);
+    bool hasScene(const std::string& name) const;
+
+    // Replaces the current scene at the end of the current frame (of the next frame when called
+    // between frames). An unknown name is logged and changes nothing; returns false then.
+    bool loadScene(const std::string& name);
+    // Like loadScene, one frame later; the handle tells when it is open.
+    SceneLoad loadSceneAsync(const std::string& name);
+    Scene* currentScene() { return scene_.get(); }
+    // "" before the first scene opens.
+    const std::string& currentSceneName() const;
+    // The scene waiting to open, or "".
+    std::string pendingSceneName() const;
+    // Raised after a scene switch with (old name, new name).
+    Event<const std::string&, const std::string&> sceneChanged;
+
+    // Moves the node (with its subtree) under the persistent root: it survives scene changes.
+    // Its screen position is kept.
+    void dontDestroyOnLoad(Node& node);
+    Node& persistentRoot() { return *persistentRoot_; }
+    // The current scene's root, then the persistent root: the order they are drawn in.
+    std::vector<Node*> roots();
+
+    // --- finding objects (current scene, then persistent objects) ---
+    Node* find(const std::string& name, bool includeInactive = false);
+    std::vector<Node*> findWithTag(const std::string& tag, bool includeInactive = false);
+    template <typename T>
+    T* findObjectOfType(bool includeInactive = false) {
+        for (Node* r : roots())
+            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (Node* r : roots())
+            for (T* t : r->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+
+    // --- routines ---
+    // Runs the routine to its first wait now, then each frame when due. With an owner it stops
+    // when the owner (node or component) is destroyed.
+    RoutineHandle startRoutine(Object& owner, Routine routine, std::string name = {});
+    RoutineHandle startRoutine(Routine routine, std::string name = {});
+    void stopRoutinesOf(const Object& owner);
+    size_t routineCount() const;
+
+    // --- input ---
+    InputSettings& inputSettings() { return input_.settings(); }
+    void pointerDown(Vec2 p) { input_.push({PointerEventType::Down, p, {}}); }
+    void pointerMove(Vec2 p) { input_.push({PointerEventType::Move, p, {}}); }
+    void pointerUp(Vec2 p) { input_.push({PointerEventType::Up, p, {}}); }
+    void wheel(Vec2 p, Vec2 delta) { input_.push({PointerEventType::Wheel, p, delta}); }
+    bool isPointerDown() const { return input_.isPointerDown(); }
+    // The frontmost tap-receiving node under a screen point.
+    Node* hitTest(Vec2 screenPoint);
+
+    enum class TapResult {
+        Delivered,  // the tap reached the node (or a child of it)
+        Blocked,    // something else is in front of the node's centre; it got the tap
+        Missed,     // nothing takes taps at the node's centre
+        NotFound,   // no active node with that name
+    };
+    // Finds the first active node with this name and taps its centre now, through the same
+    // hit test and dispatch as a real tap.
+    TapResult tapNode(const std::string& name);
+    // Taps a screen point now.
+    void tapAt(Vec2 p);
+
+private:
+    struct RoutineTask;
+    void runStarts();
+    void runUpdates(bool late);
+    void runRoutines();
+    void sweepRoutines();
+    void applyPendingScene();
+    void buildScene(const std::string& name);
+    void notifyApp(void (Component::*hook)(), const char* what);
+    std::vector<Component*> liveComponents();
+    void resumeTask(RoutineTask& task);
+
+    Resources resources_;
+    ComponentRegistry registry_;
+    Templates templates_;
+    std::shared_ptr<Clock> clock_;
+    Vec2 screenSize_;
+
+    std::map<std::string, SceneFactory> factories_;
+    std::function<bool(const std::string&)> fallbackKnows_;
+    SceneFactory fallbackBuild_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Node> persistentRoot_;
+    struct PendingScene {
+        std::string name;
+        int64_t dueFrame = 0;
+        std::shared_ptr<SceneLoad::State> load;
+    };
+    std::unique_ptr<PendingScene> pending_;
+
+    std::vector<std::unique_ptr<RoutineTask>> routines_;
+    InputSystem input_;
+    Event<> frameEnded_;
+
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    int64_t frameCount_ = 0;
+    float timeScale_ = 1;
+    bool inFrame_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool backKeyPending_ = false;
+    bool backKeyDown_ = false;
+};
+
+// The live engine; asserts that one exists.
+Engine& engine();
+
+}  // namespace pawvilla

@@ -1,0 +1,48 @@
+#pragma once
+// What the engine needs to know about a picture file without drawing it: its pixel size and,
+// where the source can decode pixels, its alpha channel (for taps that ignore transparent
+// parts). The desktop host plugs in a decoder that provides real alpha; the built-in
+// `HeaderImageInfoSource` reads only PNG and SVG headers and treats every pixel as opaque.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pawvilla {
+
+// Alpha per pixel, rows from the top of the picture (as stored in image files).
+struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;  // width * height values, 0..255
+
+    // Alpha 0..1 at normalised picture coordinates (u right, v up; both 0..1, clamped).
+    float alphaAt(float u, float v) const;
+};
+
+struct ImageInfo {
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<const AlphaMask> alpha;  // null: opaque everywhere
+};
+
+class ImageInfoSource {
+public:
+    virtual ~ImageInfoSource() = default;
+    // Empty when the file cannot be read or is not a picture this source understands.
+    virtual std::optional<ImageInfo> read(const std::filesystem::path& file) = 0;
+};
+
+// PNG (width and height from the IHDR chunk) and SVG (width/height attributes of the root
+// element, else its viewBox). No alpha mask.
+class HeaderImageInfoSource : public ImageInfoSource {
+public:
+    std::optional<ImageInfo> read(const std::filesystem::path& file) override;
+
+    static std::optional<ImageInfo> readPng(const std::string& bytes);
+    static std::optional<ImageInfo> readSvg(const std::string& text);
+};
+
+}  // namespace pawvilla

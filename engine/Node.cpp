@@ -1,0 +1,332 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/detail/SafeCall.h"
+
+namespace pawvilla {
+
+namespace {
+bool gPendingDestroys = false;
+}
+
+bool Node::hasPendingDestroys() { return gPendingDestroys; }
+void Node::clearPendingDestroys() { gPendingDestroys = false; }
+void Node::notePendingDestroy() { gPendingDestroys = true; }
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    notifyDestroy();
+    endLife();
+    // Children first, so a child's destructor never sees a half-destroyed parent's components.
+    while (!children_.empty()) {
+        std::unique_ptr<Node> c = std::move(children_.back());
+        children_.pop_back();
+        c->parent_ = nullptr;
+    }
+    components_.clear();
+}
+
+std::string Node::path() const {
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += (*it)->name_;
+    }
+    return out;
+}
+
+bool Node::activeInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_) return false;
+    return true;
+}
+
+Node* Node::root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+Node* Node::addChild(std::unique_ptr<Node> child, int index) {
+    if (!child) return nullptr;
+    Node* raw = child.get();
+    raw->parent_ = this;
+    if (index < 0 || size_t(index) >= children_.size())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + index, std::move(child));
+    return raw;
+}
+
+Node& Node::createChild(std::string name, int index) {
+    return *addChild(std::make_unique<Node>(std::move(name)), index);
+}
+
+std::unique_ptr<Node> Node::detach() {
+    if (!parent_) return nullptr;
+    auto& sib = parent_->children_;
+    for (auto it = sib.begin(); it != sib.end(); ++it) {
+        if (it->get() == this) {
+            std::unique_ptr<Node> owned = std::move(*it);
+            sib.erase(it);
+            parent_ = nullptr;
+            return owned;
+        }
+    }
+    parent_ = nullptr;
+    return nullptr;
+}
+
+void Node::setParent(Node& newParent, bool keepWorldPosition) {
+    if (&newParent == parent_ || &newParent == this || newParent.isDescendantOf(*this)) return;
+    Vec2 world = worldPosition();
+    std::unique_ptr<Node> owned = detach();
+    if (!owned) return;  // a root node is owned elsewhere; it cannot be moved
+    newParent.addChild(std::move(owned));
+    if (keepWorldPosition) setWorldPosition(world);
+}
+
+bool Node::isDescendantOf(const Node& other) const {
+    for (const Node* n = parent_; n; n = n->parent_)
+        if (n == &other) return true;
+    return false;
+}
+
+int Node::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    for (size_t i = 0; i < sib.size(); ++i)
+        if (sib[i].get() == this) return int(i);
+    return 0;
+}
+
+void Node::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    int from = siblingIndex();
+    int to = std::clamp(index, 0, int(sib.size()) - 1);
+    if (from == to) return;
+    std::unique_ptr<Node> owned = std::move(sib[size_t(from)]);
+    sib.erase(sib.begin() + from);
+    sib.insert(sib.begin() + to, std::move(owned));
+}
+
+void Node::setAsLastSibling() {
+    if (parent_) setSiblingIndex(int(parent_->children_.size()) - 1);
+}
+
+Node* Node::findChild(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::findPath(const std::string& path) const {
+    const Node* cur = this;
+    size_t pos = 0;
+    while (cur && pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        if (!part.empty() && part != ".") cur = cur->findChild(part);
+        if (slash == std::string::npos) break;
+        pos = slash + 1;
+    }
+    return const_cast<Node*>(cur);
+}
+
+Node* Node::findDescendant(const std::string& name, bool includeInactive) const {
+    for (auto& c : children_) {
+        if (!includeInactive && !c->active_) continue;
+        if (c->name_ == name) return c.get();
+        if (Node* n = c->findDescendant(name, includeInactive)) return n;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::findWithTag(const std::string& tag, bool includeInactive) {
+    std::vector<Node*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    // Depth-first in tree order.
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!includeInactive && !n->active_) return;
+        if (n->tag_ == tag) out.push_back(n);
+        for (auto& c : n->children_) walk(c.get());
+    };
+    walk(this);
+    return out;
+}
+
+Vec2 Node::size() const {
+    Vec2 p = parent_ ? parent_->size() : Vec2{0, 0};
+    return (anchorMax_ - anchorMin_).scaled(p) + sizeDelta_;
+}
+
+void Node::setSize(Vec2 s) {
+    Vec2 p = parent_ ? parent_->size() : Vec2{0, 0};
+    sizeDelta_ = s - (anchorMax_ - anchorMin_).scaled(p);
+}
+
+Rect Node::localRect() const {
+    Vec2 s = size();
+    return {-pivot_.scaled(s), s};
+}
+
+Transform2D Node::localTransform() const {
+    Vec2 ref{0, 0};
+    if (parent_) {
+        Rect pr = parent_->localRect();
+        Vec2 aMin = pr.min + anchorMin_.scaled(pr.size);
+        Vec2 aMax = pr.min + anchorMax_.scaled(pr.size);
+        ref = aMin + (aMax - aMin).scaled(pivot_);
+    }
+    return Transform2D::trs(ref + position_, rotation_, scale_);
+}
+
+Transform2D Node::worldTransform() const {
+    Transform2D t = localTransform();
+    for (const Node* n = parent_; n; n = n->parent_) t = n->localTransform() * t;
+    return t;
+}
+
+void Node::worldCorners(Vec2 out[4]) const {
+    Rect r = localRect();
+    Transform2D w = worldTransform();
+    out[0] = w.apply(r.min);
+    out[1] = w.apply({r.min.x, r.max().y});
+    out[2] = w.apply(r.max());
+    out[3] = w.apply({r.max().x, r.min.y});
+}
+
+Rect Node::worldRect() const {
+    Vec2 c[4];
+    worldCorners(c);
+    Vec2 lo = c[0], hi = c[0];
+    for (auto& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo, hi - lo};
+}
+
+Vec2 Node::worldPosition() const { return worldTransform().apply({0, 0}); }
+
+void Node::setWorldPosition(Vec2 p) {
+    Vec2 inParent = p;
+    if (parent_) {
+        bool ok = true;
+        Transform2D inv = parent_->worldTransform().inverse(&ok);
+        if (!ok) return;
+        inParent = inv.apply(p);
+    }
+    // The pivot sits at anchorRef + position; solve for position.
+    Vec2 current = localTransform().apply({0, 0});
+    position_ += inParent - current;
+}
+
+Vec2 Node::worldToLocal(Vec2 p) const {
+    bool ok = true;
+    Transform2D inv = worldTransform().inverse(&ok);
+    if (!ok) return {std::nanf(""), std::nanf("")};
+    return inv.apply(p);
+}
+
+bool Node::containsWorldPoint(Vec2 p) const {
+    Vec2 l = worldToLocal(p);
+    if (std::isnan(l.x)) return false;
+    // A little tolerance for points computed through a rotation.
+    Rect r = localRect();
+    const float eps = 1e-3f;
+    return l.x >= r.min.x - eps && l.y >= r.min.y - eps && l.x <= r.max().x + eps && l.y <= r.max().y + eps;
+}
+
+Component& Node::attachComponent(std::unique_ptr<Component> c, bool wake) {
+    Component& ref = *c;
+    ref.node_ = this;
+    components_.push_back(std::move(c));
+    if (wake && !ref.awake_) {
+        ref.awake_ = true;
+        detail::safeCall(ref, "awake", [&] { ref.awake(); });
+    }
+    return ref;
+}
+
+void Node::addComponentsOf(std::vector<Component*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    std::function<void(const Node*)> walk = [&](const Node* n) {
+        if (!includeInactive && !n->active_) return;
+        for (auto& c : n->components_)
+            if (!c->destroying_) out.push_back(c.get());
+        for (auto& ch : n->children_) walk(ch.get());
+    };
+    walk(this);
+}
+
+void Node::destroy() {
+    if (destroying_) return;
+    destroying_ = true;
+    notePendingDestroy();
+}
+
+bool Node::isDestroyingInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->destroying_) return true;
+    return false;
+}
+
+void Node::notifyDestroy() {
+    if (destroyNotified_) return;
+    destroyNotified_ = true;
+    // Hooks may change the tree; walk snapshots and skip what vanished meanwhile.
+    std::vector<Ref<Component>> comps;
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || c->destroyNotified_) continue;
+        c->destroyNotified_ = true;
+        if (c->awake_) detail::safeCall(*c, "onDestroy", [&] { c->onDestroy(); });
+    }
+    std::vector<Ref<Node>> kids;
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& r : kids)
+        if (Node* n = r.get()) n->notifyDestroy();
+}
+
+void Node::sweepDestroyed() {
+    // Components marked on their own.
+    std::vector<Ref<Component>> marked;
+    for (auto& c : components_)
+        if (c->destroying_) marked.emplace_back(c.get());
+    for (auto& r : marked) {
+        Component* c = r.get();
+        if (!c) continue;
+        if (!c->destroyNotified_) {
+            c->destroyNotified_ = true;
+            if (c->awake_) detail::safeCall(*c, "onDestroy", [&] { c->onDestroy(); });
+        }
+    }
+    if (!marked.empty()) {
+        std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroying_; });
+    }
+
+    std::vector<Ref<Node>> kids;
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& r : kids) {
+        Node* n = r.get();
+        if (!n || n->parent_ != this) continue;
+        if (n->destroying_) {
+            n->notifyDestroy();
+            if (r.get() && n->parent_ == this) n->detach();  // the unique_ptr dies here
+        } else {
+            n->sweepDestroyed();
+        }
+    }
+}
+
+}  // namespace pawvilla

@@ -1,0 +1,66 @@
+#pragma once
+// Pages for a scroll view: each active child of the content is one page, laid out side by side
+// (or stacked, for a vertical snapper). After a drag the view settles on a page; goToPage moves
+// there. The position eases toward the page each frame: the remaining distance shrinks by
+// min(1, transitionSpeed * dt) per frame, so 100 at 60 frames per second is instant.
+#include "base/Event.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace pawvilla {
+
+class ScrollView;
+
+class PageSnapper : public Component {
+public:
+    static constexpr float DefaultTransitionSpeed = 7.5f;
+
+    Event<int> onPageChanged;  // the new current page
+
+    ScrollView* scrollView() const;  // the one on the same node unless set
+    void setScrollView(ScrollView* s) { scrollView_ = s; }
+    bool vertical() const { return vertical_; }
+    void setVertical(bool v) { vertical_ = v; }
+
+    int pageCount() const;
+    int currentPage() const { return currentPage_; }
+    // Clamped to the pages there are. Without animation the view jumps there at once.
+    void goToPage(int page, bool animate = true);
+    void nextPage() { goToPage(targetPage_ + 1); }
+    void previousPage() { goToPage(targetPage_ - 1); }
+    int targetPage() const { return targetPage_; }
+    bool isMoving() const { return moving_; }
+
+    float transitionSpeed() const { return transitionSpeed_; }
+    void setTransitionSpeed(float s) { transitionSpeed_ = s; }
+    // A drag that moved more than this fraction of a page turns to the neighbouring page.
+    float swipeThreshold() const { return swipeThreshold_; }
+    void setSwipeThreshold(float t) { swipeThreshold_ = t; }
+
+    // The normalised position (on the paging axis) that shows page `page`.
+    float positionOfPage(int page) const;
+
+    void start() override;
+    void update(float dt) override;
+    void loadFields(FieldReader& f) override;
+
+private:
+    void bind();
+    void settleAfterDrag();
+    void setCurrent(int page);
+    float axisPosition() const;
+    void setAxisPosition(float p);
+
+    Ref<ScrollView> scrollView_;
+    Subscription dragBegan_, dragEnded_;
+    bool bound_ = false;
+    bool vertical_ = false;
+    int currentPage_ = 0;
+    int targetPage_ = 0;
+    bool moving_ = false;
+    float dragStartPosition_ = 0;
+    float transitionSpeed_ = DefaultTransitionSpeed;
+    float swipeThreshold_ = 0.1f;
+};
+
+}  // namespace pawvilla
