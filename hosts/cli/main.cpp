@@ -1,8 +1,26 @@
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <iostream>
+
+#include "hosts/cli/Commands.h"
+
 int main(int argc, char** argv) {
     CLI::App app{"Pawvilla command-line host"};
     app.require_subcommand(1);
-    CLI11_PARSE(app, argc, argv);
+    pawvilla::addPrefsCommands(app);
+    pawvilla::addSettingsCommands(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::RuntimeError& e) {
+        // CLI11 would exit silently here; a failed command must say why.
+        std::cerr << "pawvilla-cli: " << e.what() << "\n";
+        return e.get_exit_code();
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const std::exception& e) {
+        std::cerr << "pawvilla-cli: unexpected error: " << e.what() << "\n";
+        return 70;
+    }
     return 0;
 }

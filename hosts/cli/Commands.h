@@ -1,0 +1,21 @@
+#pragma once
+// pawvilla-cli is a set of subcommand families; each adds its own subcommands from its own file,
+// and main.cpp calls every add function declared here.
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace pawvilla {
+
+// `prefs dump|import|get|set|erase-all` (PrefsCommands.cpp)
+void addPrefsCommands(CLI::App& app);
+// `settings serve` (SettingsCommands.cpp)
+void addSettingsCommands(CLI::App& app);
+
+// Thrown by a command that ran but could not do its job: main prints the message on stderr and
+// exits with the code. (Mistakes in the command line itself are the other CLI::ParseErrors.)
+class CommandFailure : public CLI::RuntimeError {
+public:
+    explicit CommandFailure(const std::string& message, int exitCode = 1) : CLI::RuntimeError(message, exitCode) {}
+};
+
+}  // namespace pawvilla
