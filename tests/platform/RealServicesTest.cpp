@@ -10,6 +10,7 @@
 
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopAppInfo.h"
+#include "platform/real/DesktopPlatform.h"
 #include "platform/real/FileAnalytics.h"
 #include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
@@ -201,6 +202,47 @@ TEST(XdgLinkOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(fileExists(dir.file("pwned")));
 
     EXPECT_FALSE(XdgLinkOpener(dir.file("no-such-program")).open("https://pawvilla.example"));
+}
+
+TEST(DesktopPlatform, PutsTheServicesTogetherInTheDataFolder) {
+    TempDir dir;
+    EnvGuard xdg("XDG_DATA_HOME", dir.file("xdg").c_str());
+    {
+        DesktopPlatformOptions options;
+        options.version = "1.6.0";
+        auto desktop = makeDesktopPlatform(options);
+        EXPECT_TRUE(desktop.saveOnDisk);
+        EXPECT_EQ(desktop.saveStatus.code, SaveStatus::Created);
+        EXPECT_TRUE(desktop.notice.empty());
+        EXPECT_EQ(desktop.platform.appInfo->sessionCount(), 1);
+        EXPECT_EQ(desktop.platform.appInfo->version(), "1.6.0");
+        desktop.platform.store->setInt("money", 10);
+        ASSERT_TRUE(desktop.platform.store->commit());
+        desktop.platform.analytics->logEvent("start");
+    }
+    EXPECT_TRUE(fileExists(dir.file("xdg/pawvilla/save.db")));
+    EXPECT_TRUE(fileExists(dir.file("xdg/pawvilla/analytics.jsonl")));
+
+    auto again = makeDesktopPlatform();
+    EXPECT_EQ(again.saveStatus.code, SaveStatus::Opened);
+    EXPECT_EQ(again.platform.store->getInt("money"), 10);
+    EXPECT_EQ(again.platform.appInfo->sessionCount(), 2);
+}
+
+TEST(DesktopPlatform, PlaysOnInMemoryWhenTheDataFolderCannotBeMade) {
+    TempDir dir;
+    writeFile(dir.file("plain-file"), "x");
+    LogCapture log;
+    DesktopPlatformOptions options;
+    options.dataFolder = dir.file("plain-file/pawvilla");
+    auto desktop = makeDesktopPlatform(options);
+    EXPECT_FALSE(desktop.saveOnDisk);
+    EXPECT_FALSE(desktop.notice.empty());
+    ASSERT_TRUE(desktop.platform.store);
+    desktop.platform.store->setInt("money", 1);
+    EXPECT_TRUE(desktop.platform.store->commit());
+    desktop.platform.analytics->logEvent("start");  // reported, not thrown
+    EXPECT_EQ(desktop.platform.appInfo->sessionCount(), 1);
 }
 
 }  // namespace

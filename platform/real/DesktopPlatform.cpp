@@ -1,0 +1,41 @@
+#include "platform/real/DesktopPlatform.h"
+
+#include "base/Log.h"
+#include "platform/real/DataFolder.h"
+#include "platform/real/FileAnalytics.h"
+#include "platform/real/JsonLocalization.h"
+#include "platform/real/SystemClock.h"
+#include "platform/real/XdgLinkOpener.h"
+#include "platform/store/SaveStore.h"
+
+namespace pawvilla {
+
+DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
+    DesktopPlatform out;
+    const std::string folder = options.dataFolder.empty() ? dataFolderPath() : options.dataFolder;
+    const std::string savePath = options.savePath.empty() ? folder + "/save.db" : options.savePath;
+    if (auto problem = ensureFolder(folder)) log::warning(*problem);
+
+    OpenedSave save = openSaveOrMemory(savePath);
+    out.saveStatus = save.status;
+    out.saveOnDisk = save.onDisk;
+    if (!save.onDisk) {
+        out.notice = save.status.message + " Your progress will not be kept this time.";
+    } else if (save.status.code == SaveStatus::Recovered) {
+        out.notice = save.status.message;
+    }
+
+    auto clock = std::make_shared<SystemClock>();
+    auto appInfo = std::make_shared<DesktopAppInfo>(folder, options.version);
+    appInfo->recordStart();
+
+    out.platform.store = save.store;
+    out.platform.clock = clock;
+    out.platform.appInfo = appInfo;
+    out.platform.analytics = std::make_shared<FileAnalytics>(folder, clock);
+    out.platform.localization = std::make_shared<JsonLocalization>();
+    out.platform.links = std::make_shared<XdgLinkOpener>();
+    return out;
+}
+
+}  // namespace pawvilla
