@@ -32,6 +32,7 @@ public:
             return;
         }
         instance_ = static_cast<T*>(this);
+        owner_ = this;
         if constexpr (Scope == SingletonScope::Process) {
             if (Engine* e = Engine::instance()) e->dontDestroyOnLoad(node());
         }
@@ -40,10 +41,15 @@ public:
     ~SingletonComponent() override { release(); }
 
 private:
+    // Compares base pointers: by the time the base destructor runs, `this` is no longer a T.
     void release() {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (owner_ == this) {
+            instance_ = nullptr;
+            owner_ = nullptr;
+        }
     }
     inline static T* instance_ = nullptr;
+    inline static const SingletonComponent* owner_ = nullptr;
     bool duplicate_ = false;
 };
 
