@@ -84,11 +84,12 @@ void Image::loadFields(FieldReader& f) {
     raycastTarget_ = f.boolean("raycastTarget", raycastTarget_);
     setAlphaHitThreshold(f.number("alphaHitThreshold", alphaHitThreshold_));
     preserveAspect_ = f.boolean("preserveAspect", preserveAspect_);
-    if (f.has("type")) {
-        std::string t = f.string("type");
+    // "type" names the component itself, so the drawing mode has its own key.
+    if (f.has("imageType")) {
+        std::string t = f.string("imageType");
         if (t == "Simple") type_ = ImageType::Simple;
         else if (t == "Filled") type_ = ImageType::Filled;
-        else f.error("field \"type\": expected \"Simple\" or \"Filled\", got \"" + t + "\"");
+        else f.error("field \"imageType\": expected \"Simple\" or \"Filled\", got \"" + t + "\"");
     }
     if (f.has("fillMethod")) {
         std::string m = f.string("fillMethod");

@@ -170,10 +170,10 @@ Routine catchesNestedFailure(std::string* caught) {
 }
 
 TEST(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLoggedWithItsName) {
-    TestEngine te;
-    LogCapture logs;
     int count = 0;
     bool released = false;
+    TestEngine te;
+    LogCapture logs;
     RoutineHandle bad = te->startRoutine(failsAfterAFrame(), "FoodRefill");
     RoutineHandle good = te->startRoutine(countFrames(&count, &released), "counter");
     te.frames(3);

@@ -35,9 +35,9 @@ size_t indexOf(const std::vector<std::string>& j, const std::string& line) {
 }
 
 struct SceneFixture : ::testing::Test {
-    TestEngine te;
     std::vector<std::string> journal;
     std::vector<std::pair<std::string, std::string>> changes;
+    TestEngine te;  // after the journal: components write to it while the engine shuts down
     Subscription sub;
 
     void SetUp() override {
