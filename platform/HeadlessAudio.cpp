@@ -45,16 +45,18 @@ private:
     double startedAt_ = 0.0;
 };
 
-HeadlessAudio::HeadlessAudio(std::string assetsRoot, std::shared_ptr<const Clock> clock, std::size_t oneShotVoices)
-    : HeadlessAudio(std::move(assetsRoot),
-                    [clock] { return clock ? double(clock->uptimeMillis()) / 1000.0 : 0.0; },
-                    oneShotVoices) {}
+HeadlessAudio::HeadlessAudio(std::string assetsRoot, std::shared_ptr<const Clock> clock,
+                             std::size_t oneShotVoices)
+    : HeadlessAudio(
+          std::move(assetsRoot), [clock] { return clock ? double(clock->uptimeMillis()) / 1000.0 : 0.0; },
+          oneShotVoices) {}
 
 HeadlessAudio::HeadlessAudio(std::string assetsRoot, TimeSource now, std::size_t oneShotVoices)
     : root_(std::move(assetsRoot)), now_(std::move(now)) {
     if (!now_) now_ = [] { return 0.0; };
     music_ = std::make_unique<Voice>(*this, kMusicVoice);
-    for (std::size_t i = 0; i < oneShotVoices; ++i) oneShots_.push_back(std::make_unique<Voice>(*this, int(i)));
+    for (std::size_t i = 0; i < oneShotVoices; ++i)
+        oneShots_.push_back(std::make_unique<Voice>(*this, int(i)));
 }
 
 HeadlessAudio::~HeadlessAudio() = default;
@@ -85,15 +87,21 @@ AudioClip HeadlessAudio::addClip(const std::string& path, double seconds) {
     return clip;
 }
 
-AudioVoice& HeadlessAudio::musicVoice() { return *music_; }
+AudioVoice& HeadlessAudio::musicVoice() {
+    return *music_;
+}
 
-std::size_t HeadlessAudio::oneShotVoiceCount() const { return oneShots_.size(); }
+std::size_t HeadlessAudio::oneShotVoiceCount() const {
+    return oneShots_.size();
+}
 
 AudioVoice& HeadlessAudio::oneShotVoice(std::size_t index) {
     assert(index < oneShots_.size());
     return *oneShots_[index];
 }
 
-void HeadlessAudio::setMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+void HeadlessAudio::setMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace pawvilla

@@ -10,11 +10,15 @@
 namespace pawvilla {
 namespace {
 
-uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t le16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 uint32_t le32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-uint64_t le64(const uint8_t* p) { return uint64_t(le32(p)) | (uint64_t(le32(p + 4)) << 32); }
+uint64_t le64(const uint8_t* p) {
+    return uint64_t(le32(p)) | (uint64_t(le32(p + 4)) << 32);
+}
 
 std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size) {
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
@@ -61,7 +65,8 @@ std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size) {
     SoundFileInfo info;
     info.sampleRate = int(sampleRate);
     info.channels = channels;
-    const bool fixedFrames = format == 1 || format == 3 || format == 6 || format == 7;  // PCM, float, A-law, mu-law
+    const bool fixedFrames =
+        format == 1 || format == 3 || format == 6 || format == 7;  // PCM, float, A-law, mu-law
     if (fixedFrames)
         info.frames = int64_t(*dataBytes / blockAlign);
     else if (factFrames)

@@ -55,11 +55,12 @@ void MainMusic::awake() {
     }
     musicVoice = &audio_->musicVoice();
     oneShotPlayers.clear();
-    for (std::size_t i = 0; i < audio_->oneShotVoiceCount(); ++i) oneShotPlayers.push_back(&audio_->oneShotVoice(i));
+    for (std::size_t i = 0; i < audio_->oneShotVoiceCount(); ++i)
+        oneShotPlayers.push_back(&audio_->oneShotVoice(i));
 
     // Load everything now, so a missing file shows up when the game starts, not mid-play.
-    for (AudioClip* clip : {&music, &buttonClicked, &buttonClicked2, &buyObject, &takePurrgems, &unlockLockedBox,
-                            &catArrival, &catLeft, &wheelOfFortuneTick, &minigameWin})
+    for (AudioClip* clip : {&music, &buttonClicked, &buttonClicked2, &buyObject, &takePurrgems,
+                            &unlockLockedBox, &catArrival, &catLeft, &wheelOfFortuneTick, &minigameWin})
         *clip = loaded(*clip);
 }
 

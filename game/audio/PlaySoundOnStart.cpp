@@ -5,7 +5,9 @@
 
 namespace pawvilla {
 
-void PlaySoundOnStart::loadFields(FieldReader& fields) { sound.path = fields.string("sound", sound.path); }
+void PlaySoundOnStart::loadFields(FieldReader& fields) {
+    sound.path = fields.string("sound", sound.path);
+}
 
 void PlaySoundOnStart::start() {
     if (MainMusic* player = MainMusic::instance()) player->playSound(sound, 1.0f);

@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Engine.h"
 #include "game/audio/AudioComponents.h"
@@ -23,8 +22,10 @@ protected:
         audio->followPlatformClock();
         platform().audio = audio;
         registerAudioComponents(engine->componentRegistry());
-        engine->registerScene("Level", [](Scene& s) { s.root().createChild("MainMusic").addComponent<MainMusic>(); });
-        engine->registerScene("Shop", [](Scene& s) { s.root().createChild("MainMusic").addComponent<MainMusic>(); });
+        engine->registerScene("Level",
+                              [](Scene& s) { s.root().createChild("MainMusic").addComponent<MainMusic>(); });
+        engine->registerScene("Shop",
+                              [](Scene& s) { s.root().createChild("MainMusic").addComponent<MainMusic>(); });
     }
 
     void open(const std::string& scene) {
@@ -100,9 +101,9 @@ TEST_F(MainMusicTest, TakesTheFirstIdleVoiceWhichFreesItselfWhenItsSoundEnds) {
     ASSERT_LT(click, unlock);
     ASSERT_LT(unlock, length("Sounds/minigame_win"));
 
-    music.playClickButton(0.6f);   // voice 0
-    music.playUnlockLockedBox();   // voice 1
-    music.playMinigameWin(0.5f);   // voice 2
+    music.playClickButton(0.6f);  // voice 0
+    music.playUnlockLockedBox();  // voice 1
+    music.playMinigameWin(0.5f);  // voice 2
     tp.clock->advanceSeconds(click - 0.005);
     EXPECT_TRUE(audio->oneShotVoice(0).isPlaying());
     tp.clock->advanceSeconds(0.01);
@@ -113,7 +114,7 @@ TEST_F(MainMusicTest, TakesTheFirstIdleVoiceWhichFreesItselfWhenItsSoundEnds) {
     // Voices 0 and 1 are idle now; the first of them is taken, then the next.
     music.playCatLeft();
     music.playCatArrival();
-    music.playTakePurrgems();      // voice 2 is still busy with the win: dropped
+    music.playTakePurrgems();  // voice 2 is still busy with the win: dropped
 
     std::vector<std::pair<int, std::string>> got;
     for (const auto& p : audio->plays()) got.emplace_back(p.voice, p.path);

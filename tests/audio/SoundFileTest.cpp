@@ -48,7 +48,9 @@ Chunk fmt(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, uint
     return c;
 }
 
-Chunk data(std::size_t bytes, std::optional<uint32_t> declared = {}) { return {"data", Bytes(bytes, 0), declared}; }
+Chunk data(std::size_t bytes, std::optional<uint32_t> declared = {}) {
+    return {"data", Bytes(bytes, 0), declared};
+}
 
 Bytes riff(const std::vector<Chunk>& chunks) {
     Bytes b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
@@ -63,7 +65,9 @@ Bytes riff(const std::vector<Chunk>& chunks) {
     return b;
 }
 
-std::optional<SoundFileInfo> read(const Bytes& b) { return readSoundInfo(b.data(), b.size()); }
+std::optional<SoundFileInfo> read(const Bytes& b) {
+    return readSoundInfo(b.data(), b.size());
+}
 
 TEST(SoundFile, WaveLengthsComeFromTheFormatAndTheDataThatIsThere) {
     Chunk adpcmFormat = fmt(2, 1, 22050, 4);
@@ -82,9 +86,11 @@ TEST(SoundFile, WaveLengthsComeFromTheFormatAndTheDataThatIsThere) {
         {"16-bit stereo", riff({fmt(1, 2, 22050, 16), data(88200)}), 22050, 2, 22050},
         {"float stereo", riff({fmt(3, 2, 48000, 32), data(384000)}), 48000, 2, 48000},
         {"extensible PCM", riff({fmt(0xFFFE, 2, 44100, 24, 1), data(6 * 4410)}), 44100, 2, 4410},
-        {"odd chunk before data is padded", riff({fmt(1, 1, 8000, 8), {"LIST", Bytes(7, 'x'), {}}, data(800)}), 8000, 1, 800},
+        {"odd chunk before data is padded",
+         riff({fmt(1, 1, 8000, 8), {"LIST", Bytes(7, 'x'), {}}, data(800)}), 8000, 1, 800},
         {"data before format", riff({data(400), fmt(1, 1, 8000, 16)}), 8000, 1, 200},
-        {"streamed file claims more data than it holds", riff({fmt(1, 1, 8000, 16), data(1600, 0xFFFFFFFFu)}), 8000, 1, 800},
+        {"streamed file claims more data than it holds", riff({fmt(1, 1, 8000, 16), data(1600, 0xFFFFFFFFu)}),
+         8000, 1, 800},
         {"compressed with a sample count", riff({adpcmFormat, fact, data(5000)}), 22050, 1, 11025},
     };
     for (const auto& c : cases) {

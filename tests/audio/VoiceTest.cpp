@@ -101,7 +101,8 @@ TEST(HeadlessAudio, AMissingSoundIsReportedOnceAndStaysSilent) {
     EXPECT_TRUE(audio.plays().empty());
 
     // Sound paths come from data and never reach outside the assets folder.
-    for (const std::string& path : {std::string("../assets/Sounds/click"), std::string(PAWVILLA_ASSETS_DIR) + "/Sounds/click"}) {
+    for (const std::string& path :
+         {std::string("../assets/Sounds/click"), std::string(PAWVILLA_ASSETS_DIR) + "/Sounds/click"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(audio.load(path).valid());
     }
@@ -130,7 +131,7 @@ TEST(Audio, HeardVolumeScalesByMasterAndMute) {
         bool muted;
         float heard;
     } cases[] = {
-        {0.6f, 1.0f, false, 0.6f}, {0.6f, 0.5f, false, 0.3f}, {1.0f, 0.5f, true, 0.0f},
+        {0.6f, 1.0f, false, 0.6f}, {0.6f, 0.5f, false, 0.3f},  {1.0f, 0.5f, true, 0.0f},
         {2.0f, 1.0f, false, 1.0f}, {-1.0f, 1.0f, false, 0.0f}, {1.0f, 3.0f, false, 1.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(effectiveVolume(c.voice, c.master, c.muted), c.heard);

@@ -7,9 +7,12 @@
 namespace pawvilla {
 
 FakeAudio::FakeAudio(std::size_t oneShotVoices, std::string assetsRoot)
-    : HeadlessAudio(std::move(assetsRoot), [this] { return currentTime(); }, oneShotVoices) {}
+    : HeadlessAudio(
+          std::move(assetsRoot), [this] { return currentTime(); }, oneShotVoices) {}
 
-void FakeAudio::advance(double seconds) { manualSeconds_ += seconds; }
+void FakeAudio::advance(double seconds) {
+    manualSeconds_ += seconds;
+}
 
 void FakeAudio::followClock(std::shared_ptr<const Clock> clock) {
     clock_ = std::move(clock);
@@ -37,11 +40,14 @@ double FakeAudio::currentTime() const {
 
 std::vector<FakeAudio::Play> FakeAudio::playsOn(int voice) const {
     std::vector<Play> out;
-    std::copy_if(plays_.begin(), plays_.end(), std::back_inserter(out), [voice](const Play& p) { return p.voice == voice; });
+    std::copy_if(plays_.begin(), plays_.end(), std::back_inserter(out),
+                 [voice](const Play& p) { return p.voice == voice; });
     return out;
 }
 
-int FakeAudio::stopsOn(int voice) const { return int(std::count(stops_.begin(), stops_.end(), voice)); }
+int FakeAudio::stopsOn(int voice) const {
+    return int(std::count(stops_.begin(), stops_.end(), voice));
+}
 
 std::size_t FakeAudio::busyOneShotVoices() {
     std::size_t busy = 0;
@@ -59,6 +65,8 @@ void FakeAudio::onPlay(int voice, const AudioClip& clip, float volume, bool loop
     plays_.push_back({voice, clip.path, volume, loop, now()});
 }
 
-void FakeAudio::onStop(int voice) { stops_.push_back(voice); }
+void FakeAudio::onStop(int voice) {
+    stops_.push_back(voice);
+}
 
 }  // namespace pawvilla

@@ -15,11 +15,11 @@ public:
     static constexpr int kMusic = kMusicVoice;  // the voice number of the music voice in records
 
     struct Play {
-        int voice;          // kMusic or the one-shot voice's index
-        std::string path;   // the clip's resource path
-        float volume;       // as asked, before the master volume
+        int voice;         // kMusic or the one-shot voice's index
+        std::string path;  // the clip's resource path
+        float volume;      // as asked, before the master volume
         bool loop;
-        double at;          // seconds on the fake's time line
+        double at;  // seconds on the fake's time line
     };
 
     // Clips can be added by hand; other paths are looked up below `assetsRoot` (empty: none).

@@ -52,7 +52,8 @@ private:
 SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(std::move(assetsRoot)) {
     // Voices exist whether or not a device opens, so callers never need to check.
     music_ = std::make_unique<Voice>(*this, 0);
-    for (std::size_t i = 0; i < oneShotVoices; ++i) oneShots_.push_back(std::make_unique<Voice>(*this, int(i) + 1));
+    for (std::size_t i = 0; i < oneShotVoices; ++i)
+        oneShots_.push_back(std::make_unique<Voice>(*this, int(i) + 1));
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning(std::string("audio: no sound (") + SDL_GetError() + ")");
@@ -119,9 +120,13 @@ Mix_Chunk* SdlAudio::chunk(int id) const {
     return chunks_[std::size_t(id)];
 }
 
-AudioVoice& SdlAudio::musicVoice() { return *music_; }
+AudioVoice& SdlAudio::musicVoice() {
+    return *music_;
+}
 
-std::size_t SdlAudio::oneShotVoiceCount() const { return oneShots_.size(); }
+std::size_t SdlAudio::oneShotVoiceCount() const {
+    return oneShots_.size();
+}
 
 AudioVoice& SdlAudio::oneShotVoice(std::size_t index) {
     assert(index < oneShots_.size());

@@ -49,8 +49,8 @@ private:
     int bytesPerSample_ = 0;
     std::unique_ptr<Voice> music_;
     std::vector<std::unique_ptr<Voice>> oneShots_;
-    std::vector<Mix_Chunk*> chunks_;           // by clip id
-    std::map<std::string, AudioClip> clips_;   // by resource path, failures included
+    std::vector<Mix_Chunk*> chunks_;          // by clip id
+    std::map<std::string, AudioClip> clips_;  // by resource path, failures included
     float master_ = 1.0f;
     bool muted_ = false;
 };
