@@ -15,7 +15,8 @@ void addSettingsCommands(CLI::App& app);
 // exits with the code. (Mistakes in the command line itself are the other CLI::ParseErrors.)
 class CommandFailure : public CLI::RuntimeError {
 public:
-    explicit CommandFailure(const std::string& message, int exitCode = 1) : CLI::RuntimeError(message, exitCode) {}
+    explicit CommandFailure(const std::string& message, int exitCode = 1)
+        : CLI::RuntimeError(message, exitCode) {}
 };
 
 }  // namespace pawvilla

@@ -29,10 +29,13 @@ struct PrefsOptions {
     std::string intValue, floatValue, stringValue;
 };
 
-std::string savePath(const PrefsOptions& o) { return o.save.empty() ? defaultSavePath() : o.save; }
+std::string savePath(const PrefsOptions& o) {
+    return o.save.empty() ? defaultSavePath() : o.save;
+}
 
 void addSaveOption(CLI::App* command, PrefsOptions& o) {
-    command->add_option("--save", o.save, "The save file (default: the game's own, " + defaultSavePath() + ")");
+    command->add_option("--save", o.save,
+                        "The save file (default: the game's own, " + defaultSavePath() + ")");
 }
 
 std::unique_ptr<SqliteKeyValueStore> openForReading(const PrefsOptions& o) {
@@ -50,14 +53,16 @@ std::unique_ptr<SqliteKeyValueStore> openForWriting(const PrefsOptions& o) {
     auto r = SqliteKeyValueStore::open(savePath(o));
     if (!r.store) throw CommandFailure(r.status.message);
     if (r.status.code == SaveStatus::Recovered)
-        throw CommandFailure("The save " + savePath(o) + " could not be read; it was kept as " + r.status.keptAs +
+        throw CommandFailure("The save " + savePath(o) + " could not be read; it was kept as " +
+                             r.status.keptAs +
                              " and an empty save was made in its place. Nothing else was changed; run the "
                              "command again to apply it to the new save.");
     return std::move(r.store);
 }
 
 void commitOrFail(SqliteKeyValueStore& store) {
-    if (!store.commit()) throw CommandFailure("could not write the save " + store.path() + "; it is unchanged");
+    if (!store.commit())
+        throw CommandFailure("could not write the save " + store.path() + "; it is unchanged");
 }
 
 std::string readInput(const std::string& file) {
@@ -105,7 +110,8 @@ void get(const PrefsOptions& o) {
 }
 
 void set(const PrefsOptions& o) {
-    const int given = int(o.intOption->count() > 0) + int(o.floatOption->count() > 0) + int(o.stringOption->count() > 0);
+    const int given =
+        int(o.intOption->count() > 0) + int(o.floatOption->count() > 0) + int(o.stringOption->count() > 0);
     if (given != 1) throw CLI::ValidationError("prefs set", "give exactly one of --int, --float or --string");
     StoredValue value;
     if (o.intOption->count()) {
@@ -157,10 +163,12 @@ void addPrefsCommands(CLI::App& app) {
     addSaveOption(getCmd, *o);
     getCmd->callback([o] { get(*o); });
 
-    auto* setCmd = prefs->add_subcommand("set", "Store one value (give exactly one of --int, --float, --string)");
+    auto* setCmd =
+        prefs->add_subcommand("set", "Store one value (give exactly one of --int, --float, --string)");
     setCmd->add_option("key", o->key, "The key")->required();
     o->intOption = setCmd->add_option("--int", o->intValue, "A 32-bit integer");
-    o->floatOption = setCmd->add_option("--float", o->floatValue, "A 32-bit float (also NaN, Infinity, -Infinity)");
+    o->floatOption =
+        setCmd->add_option("--float", o->floatValue, "A 32-bit float (also NaN, Infinity, -Infinity)");
     o->stringOption = setCmd->add_option("--string", o->stringValue, "A string");
     o->intOption->excludes(o->floatOption)->excludes(o->stringOption);
     o->floatOption->excludes(o->stringOption);

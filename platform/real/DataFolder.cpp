@@ -27,7 +27,9 @@ std::string dataFolderPath() {
     return base + "/pawvilla";
 }
 
-std::string defaultSavePath() { return dataFolderPath() + "/save.db"; }
+std::string defaultSavePath() {
+    return dataFolderPath() + "/save.db";
+}
 
 std::optional<std::string> ensureFolder(const std::string& path) {
     std::error_code ec;

@@ -34,8 +34,12 @@ std::string BufferedKeyValueStore::getString(const std::string& key, const std::
     return v ? *v : defaultValue;
 }
 
-void BufferedKeyValueStore::setInt(const std::string& key, int32_t value) { setValue(key, value); }
-void BufferedKeyValueStore::setFloat(const std::string& key, float value) { setValue(key, value); }
+void BufferedKeyValueStore::setInt(const std::string& key, int32_t value) {
+    setValue(key, value);
+}
+void BufferedKeyValueStore::setFloat(const std::string& key, float value) {
+    setValue(key, value);
+}
 void BufferedKeyValueStore::setString(const std::string& key, const std::string& value) {
     setValue(key, value);
 }
@@ -55,7 +59,9 @@ std::optional<StoredValue> BufferedKeyValueStore::value(const std::string& key) 
     return it->second;
 }
 
-bool BufferedKeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool BufferedKeyValueStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void BufferedKeyValueStore::deleteKey(const std::string& key) {
     values_.erase(key);
@@ -69,7 +75,9 @@ void BufferedKeyValueStore::deleteAll() {
     pending_.eraseAll = true;
 }
 
-std::map<std::string, StoredValue> BufferedKeyValueStore::all() const { return values_; }
+std::map<std::string, StoredValue> BufferedKeyValueStore::all() const {
+    return values_;
+}
 
 bool BufferedKeyValueStore::commit() {
     if (pending_.empty()) return true;

@@ -52,7 +52,9 @@ Fault classify(int rc) {
     }
 }
 
-Failure failure(sqlite3* db, int rc) { return {classify(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }
+Failure failure(sqlite3* db, int rc) {
+    return {classify(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+}
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -257,17 +259,23 @@ SqliteKeyValueStore::OpenResult refused(SaveStatus code, std::string message) {
 
 SaveStatus statusFor(Fault kind) {
     switch (kind) {
-        case Fault::Busy: return SaveStatus::InUse;
-        case Fault::Access: return SaveStatus::Unwritable;
-        default: return SaveStatus::Failed;
+        case Fault::Busy:
+            return SaveStatus::InUse;
+        case Fault::Access:
+            return SaveStatus::Unwritable;
+        default:
+            return SaveStatus::Failed;
     }
 }
 
 std::string describe(Fault kind, const std::string& path, const std::string& detail) {
     switch (kind) {
-        case Fault::Busy: return "The save " + path + " is in use by another program (" + detail + ").";
-        case Fault::Access: return "The save " + path + " cannot be written (" + detail + ").";
-        default: return "The save " + path + " could not be opened (" + detail + ").";
+        case Fault::Busy:
+            return "The save " + path + " is in use by another program (" + detail + ").";
+        case Fault::Access:
+            return "The save " + path + " cannot be written (" + detail + ").";
+        default:
+            return "The save " + path + " could not be opened (" + detail + ").";
     }
 }
 
@@ -306,7 +314,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& p
     const std::string folder = folderOf(path);
     struct stat st;
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return refused(SaveStatus::Unwritable, "Cannot create a save in " + folder + ": the folder does not exist.");
+        return refused(SaveStatus::Unwritable,
+                       "Cannot create a save in " + folder + ": the folder does not exist.");
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         return refused(SaveStatus::Unwritable,
                        "Cannot create a save in " + folder + ": " + std::strerror(errno) + ".");
@@ -322,9 +331,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& p
     }
 
     int rc;
-    sqlite3* db = openDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.busyTimeoutMillis, rc);
+    sqlite3* db =
+        openDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.busyTimeoutMillis, rc);
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, db, false));
-    if (rc != SQLITE_OK) return refused(SaveStatus::Unwritable, describe(Fault::Access, path, sqlite3_errstr(rc)));
+    if (rc != SQLITE_OK)
+        return refused(SaveStatus::Unwritable, describe(Fault::Access, path, sqlite3_errstr(rc)));
     if (auto f = prepareForWriting(db)) {
         Fault kind = f->kind == Fault::Corrupt ? Fault::Other : f->kind;
         return refused(statusFor(kind), describe(kind, path, f->detail));
@@ -337,7 +348,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& p
     return r;
 }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& path, const SaveOpenOptions& options) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& path,
+                                                          const SaveOpenOptions& options) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT)
@@ -395,10 +407,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
     }
     store.reset();  // closes the file before anything is moved
 
-    if (fault->kind != Fault::Corrupt) return refused(statusFor(fault->kind), describe(fault->kind, path, fault->detail));
+    if (fault->kind != Fault::Corrupt)
+        return refused(statusFor(fault->kind), describe(fault->kind, path, fault->detail));
     if (options.readOnly)
-        return refused(SaveStatus::Unreadable,
-                       "The save " + path + " could not be read (" + fault->detail + "); it was left as it is.");
+        return refused(SaveStatus::Unreadable, "The save " + path + " could not be read (" + fault->detail +
+                                                   "); it was left as it is.");
 
     std::string error;
     auto kept = moveAside(path, error);
@@ -414,13 +427,15 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
     }
     r.status.code = SaveStatus::Recovered;
     r.status.keptAs = *kept;
-    r.status.message = "Your save could not be read; it was kept as " + *kept + " and a new game was started.";
+    r.status.message =
+        "Your save could not be read; it was kept as " + *kept + " and a new game was started.";
     return r;
 }
 
 bool SqliteKeyValueStore::persist(const PendingChanges& changes) {
     if (readOnly_) {
-        if (!commitFailing_) log::warning("the save " + path_ + " was opened for reading only; changes are not kept");
+        if (!commitFailing_)
+            log::warning("the save " + path_ + " was opened for reading only; changes are not kept");
         commitFailing_ = true;
         return false;
     }

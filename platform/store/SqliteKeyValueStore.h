@@ -75,7 +75,6 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
-
 };
 
 }  // namespace pawvilla

@@ -68,7 +68,8 @@ std::string toBase64(const std::string& bytes) {
     std::string out;
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t v = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        uint32_t v =
+            uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
         for (int s = 18; s >= 0; s -= 6) out += kBase64[(v >> s) & 63];
     }
     if (i + 1 == bytes.size()) {
@@ -136,7 +137,8 @@ std::optional<float> floatFromText(const std::string& text) {
     if (text.rfind("NaN:0x", 0) == 0 && text.size() == 14) {
         uint32_t bits = 0;
         auto [end, ec] = std::from_chars(text.data() + 6, text.data() + text.size(), bits, 16);
-        if (ec == std::errc() && end == text.data() + text.size() && std::isnan(fromBits(bits))) return fromBits(bits);
+        if (ec == std::errc() && end == text.data() + text.size() && std::isnan(fromBits(bits)))
+            return fromBits(bits);
         return std::nullopt;
     }
     float f = 0;
@@ -149,7 +151,8 @@ std::optional<float> floatFromText(const std::string& text) {
 }
 
 std::string storeEntryToJson(const StoredValue& value) {
-    if (const auto* i = std::get_if<int32_t>(&value)) return "{\"type\": \"int\", \"value\": " + std::to_string(*i) + "}";
+    if (const auto* i = std::get_if<int32_t>(&value))
+        return "{\"type\": \"int\", \"value\": " + std::to_string(*i) + "}";
     if (const auto* f = std::get_if<float>(&value)) {
         std::string text = floatToText(*f);
         if (!std::isfinite(*f)) {
@@ -242,9 +245,11 @@ StoreDocument storeFromJson(const std::string& text) {
         doc.errors.push_back(std::string("the document is not valid JSON: ") + e.what());
         return doc;
     }
-    for (const auto& k : reader.duplicates) doc.errors.push_back("key " + quoted(k) + ": given more than once");
+    for (const auto& k : reader.duplicates)
+        doc.errors.push_back("key " + quoted(k) + ": given more than once");
     if (!root.is_object()) {
-        doc.errors.push_back("the document must be a JSON object of keys, each {\"type\": ..., \"value\": ...}");
+        doc.errors.push_back(
+            "the document must be a JSON object of keys, each {\"type\": ..., \"value\": ...}");
         return doc;
     }
 
@@ -294,13 +299,16 @@ StoreDocument storeFromJson(const std::string& text) {
         } else if (t == "float") {
             if (value.is_number_integer() || value.is_number_unsigned()) {
                 // Whole numbers are exact up to 2^24 and round to the nearest float beyond.
-                doc.values[key] = value.is_number_unsigned() ? float(value.get<uint64_t>()) : float(value.get<int64_t>());
+                doc.values[key] =
+                    value.is_number_unsigned() ? float(value.get<uint64_t>()) : float(value.get<int64_t>());
             } else if (value.is_number_float()) {
                 auto it = reader.floatTexts.find(key);
                 float f = 0;
                 const char* begin = it == reader.floatTexts.end() ? nullptr : it->second.data();
-                auto r = begin ? std::from_chars(begin, begin + it->second.size(), f) : std::from_chars_result{};
-                if (!begin || r.ec != std::errc() || r.ptr != begin + it->second.size() || !std::isfinite(f)) {
+                auto r =
+                    begin ? std::from_chars(begin, begin + it->second.size(), f) : std::from_chars_result{};
+                if (!begin || r.ec != std::errc() || r.ptr != begin + it->second.size() ||
+                    !std::isfinite(f)) {
                     fail(value.dump() + " is outside the 32-bit float range");
                 } else {
                     doc.values[key] = f;
@@ -309,7 +317,8 @@ StoreDocument storeFromJson(const std::string& text) {
                 if (auto f = floatFromText(value.get<std::string>()); f && !std::isfinite(*f)) {
                     doc.values[key] = *f;
                 } else {
-                    fail("a float needs a number, or \"NaN\", \"Infinity\" or \"-Infinity\", not " + value.dump());
+                    fail("a float needs a number, or \"NaN\", \"Infinity\" or \"-Infinity\", not " +
+                         value.dump());
                 }
             } else {
                 fail("a float needs a number, not " + value.dump());

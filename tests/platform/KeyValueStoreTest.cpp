@@ -54,12 +54,19 @@ TEST_P(KeyValueStoreTest, MissingAndWronglyTypedKeysReadAsTheDefault) {
 
 TEST_P(KeyValueStoreTest, ValuesSurviveARestartExactly) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float floats[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity(), nan};
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.1f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity(),
+                            nan};
     for (size_t i = 0; i < std::size(floats); ++i) store().setFloat("f" + std::to_string(i), floats[i]);
     store().setInt("min", std::numeric_limits<int32_t>::min());
     store().setInt("max", std::numeric_limits<int32_t>::max());
-    const std::string awkward("nul\0inside \xff\xfe and \xd0\x9a\xd0\xbe\xd1\x82 'quote\" ; DROP TABLE prefs; --", 52);
+    const std::string awkward(
+        "nul\0inside \xff\xfe and \xd0\x9a\xd0\xbe\xd1\x82 'quote\" ; DROP TABLE prefs; --", 52);
     store().setString("s", awkward);
     store().setString("", "empty key");
     store().setString(awkward, "awkward key");

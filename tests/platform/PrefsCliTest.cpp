@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 const std::string kCli = PAWVILLA_BINARY_DIR "/hosts/cli/pawvilla-cli";
 
-
 float fromBits(uint32_t b) {
     float f;
     std::memcpy(&f, &b, sizeof f);
@@ -91,8 +90,10 @@ TEST_F(PrefsCli, DumpAndImportRoundTripEveryValueExactly) {
 
     auto dumped = cli({"prefs", "dump", "--save", original});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
-    EXPECT_NE(dumped.out.find("\"money\": {\"type\": \"int\", \"value\": 120}"), std::string::npos) << dumped.out;
-    EXPECT_NE(dumped.out.find("\"AvailableFood_place1\": {\"type\": \"float\", \"value\": 0.1}"), std::string::npos);
+    EXPECT_NE(dumped.out.find("\"money\": {\"type\": \"int\", \"value\": 120}"), std::string::npos)
+        << dumped.out;
+    EXPECT_NE(dumped.out.find("\"AvailableFood_place1\": {\"type\": \"float\", \"value\": 0.1}"),
+              std::string::npos);
     EXPECT_NE(dumped.out.find("\"nan\": {\"type\": \"float\", \"value\": \"NaN\"}"), std::string::npos);
 
     const std::string copy = dir.file("copy.db");
@@ -245,15 +246,24 @@ TEST_F(PrefsCli, AFolderThatCannotHoldASaveIsAClearError) {
 }
 
 TEST_F(PrefsCli, EveryCommandHasHelpAndBadCommandLinesFailCleanly) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"prefs", "--help"}, {"prefs", "dump", "--help"}, {"prefs", "import", "--help"},
-             {"prefs", "get", "--help"}, {"prefs", "set", "--help"}, {"prefs", "erase-all", "--help"}}) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"prefs", "--help"},
+                                               {"prefs", "dump", "--help"},
+                                               {"prefs", "import", "--help"},
+                                               {"prefs", "get", "--help"},
+                                               {"prefs", "set", "--help"},
+                                               {"prefs", "erase-all", "--help"}}) {
         auto r = cli(args);
         EXPECT_EQ(r.exitCode, 0) << args.back();
         EXPECT_NE(r.out.find("Usage"), std::string::npos) << args.back();
     }
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {}, {"prefs"}, {"prefs", "frobnicate"}, {"prefs", "get"}, {"prefs", "dump", "--nope"}, {"nope"}}) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{},
+                                                                               {"prefs"},
+                                                                               {"prefs", "frobnicate"},
+                                                                               {"prefs", "get"},
+                                                                               {"prefs", "dump", "--nope"},
+                                                                               {"nope"}}) {
         auto r = cli(args);
         EXPECT_NE(r.exitCode, 0);
         EXPECT_FALSE(r.err.empty());

@@ -102,9 +102,10 @@ TEST(DesktopAppInfo, CountsStartsInItsOwnFile) {
 
 TEST(DesktopAppInfo, TakesTheLanguageFromTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru_RU.UTF-8", "ru"}, {"ja_JP.UTF-8", "ja"}, {"en_US", "en"}, {"de", "de"},       {"pt_BR.utf8@euro", "pt"},
-        {"C", "en"},           {"C.UTF-8", "en"},     {"POSIX", "en"}, {"", "en"},         {"zh-Hans", "zh"},
-        {"12_34", "en"},
+        {"ru_RU.UTF-8", "ru"}, {"ja_JP.UTF-8", "ja"},     {"en_US", "en"},
+        {"de", "de"},          {"pt_BR.utf8@euro", "pt"}, {"C", "en"},
+        {"C.UTF-8", "en"},     {"POSIX", "en"},           {"", "en"},
+        {"zh-Hans", "zh"},     {"12_34", "en"},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageFromLocale(locale), language) << locale;
 
@@ -174,11 +175,16 @@ TEST(JsonLocalization, ReadsEveryTableAndShowsMissingKeysOnce) {
 
 TEST(XdgLinkOpener, AcceptsOnlyWebAndMailLinks) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://pawvilla.example/privacy", true}, {"HTTP://pawvilla.example", true},
-        {"mailto:cats@pawvilla.example", true},     {"https://", false},
-        {"file:///etc/passwd", false},              {"javascript:alert(1)", false},
-        {"--help", false},                          {"https://a.example/x y", false},
-        {"https://a.example/\nsecond", false},      {"", false},
+        {"https://pawvilla.example/privacy", true},
+        {"HTTP://pawvilla.example", true},
+        {"mailto:cats@pawvilla.example", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"https://a.example/x y", false},
+        {"https://a.example/\nsecond", false},
+        {"", false},
         {"ftp://files.example", false},
     };
     for (const auto& [url, allowed] : cases) EXPECT_EQ(XdgLinkOpener::isAllowedLink(url), allowed) << url;
@@ -194,9 +200,11 @@ TEST(XdgLinkOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {
     XdgLinkOpener opener(script);
     LogCapture log;
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
-    const std::string url = "https://pawvilla.example/?a=1&b=$(touch${IFS}" + dir.file("pwned") + ");c='x'|`id`";
+    const std::string url =
+        "https://pawvilla.example/?a=1&b=$(touch${IFS}" + dir.file("pwned") + ");c='x'|`id`";
     ASSERT_TRUE(opener.open(url));
-    for (int i = 0; i < 500 && readFile(out).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && readFile(out).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(readFile(out), "[" + url + "]\n");
     EXPECT_FALSE(fileExists(dir.file("pwned")));

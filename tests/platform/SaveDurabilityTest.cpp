@@ -18,9 +18,13 @@ namespace {
 
 constexpr int kKeys = 50;
 
-std::string key(int i) { return "key_" + std::to_string(i); }
+std::string key(int i) {
+    return "key_" + std::to_string(i);
+}
 // Long enough, and of varying length, that one frame spans several pages of the file.
-std::string textFor(int frame) { return std::to_string(frame) + std::string(500 + (frame * 37) % 3000, 'x'); }
+std::string textFor(int frame) {
+    return std::to_string(frame) + std::string(500 + (frame * 37) % 3000, 'x');
+}
 
 // Runs in the child: commits frame after frame until killed, reporting each committed frame.
 [[noreturn]] void writeFrames(const std::string& path, int reportFd) {

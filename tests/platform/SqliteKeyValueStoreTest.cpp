@@ -31,7 +31,8 @@ public:
         return v;
     }
     void exec(const std::string& sql) {
-        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
     }
 
 private:
@@ -47,7 +48,8 @@ std::set<std::string> filesIn(const std::string& dir) {
 std::string makeSave(const std::string& path, int keys) {
     auto r = SqliteKeyValueStore::open(path);
     EXPECT_TRUE(r.store) << r.status.message;
-    for (int i = 0; i < keys; ++i) r.store->setString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+    for (int i = 0; i < keys; ++i)
+        r.store->setString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
     EXPECT_TRUE(r.store->commit());
     r.store.reset();
     return readFile(path);
@@ -150,9 +152,10 @@ TEST(SqliteKeyValueStore, ADatabaseOfAnotherLayoutIsNotTakenForASave) {
     const auto path = dir.file("save.db");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('x', 1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('x', 1);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     const std::string before = readFile(path);
 
@@ -257,8 +260,8 @@ TEST(SqliteKeyValueStore, JournalFilesWithoutTheirSaveAreKeptAsideBeforeANewSave
         // Leave a journal with committed frames behind, as a crash would.
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('late', 0, 7);", nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('late', 0, 7);", nullptr,
+                     nullptr, nullptr);
         ASSERT_TRUE(fileExists(path + "-wal"));
         const std::string wal = readFile(path + "-wal");
         std::filesystem::copy_file(path + "-wal", dir.file("wal.copy"));
@@ -276,7 +279,8 @@ TEST(SqliteKeyValueStore, JournalFilesWithoutTheirSaveAreKeptAsideBeforeANewSave
     ASSERT_EQ(again.status.code, SaveStatus::Opened) << again.status.message;
     EXPECT_EQ(again.store->all(), (std::map<std::string, StoredValue>{{"fresh", 1}}));
     bool keptWal = false;
-    for (const auto& name : filesIn(dir.path())) keptWal = keptWal || name.find(".corrupt-") != std::string::npos;
+    for (const auto& name : filesIn(dir.path()))
+        keptWal = keptWal || name.find(".corrupt-") != std::string::npos;
     EXPECT_TRUE(keptWal);
 }
 

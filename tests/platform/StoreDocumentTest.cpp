@@ -29,8 +29,7 @@ TEST(StoreDocument, EveryFloatSurvivesTheTextForm) {
     const auto doc = storeFromJson(dump.text);
     ASSERT_TRUE(doc.errors.empty()) << doc.errors.front();
     ASSERT_EQ(doc.values.size(), values.size());
-    for (const auto& [key, value] : values)
-        ASSERT_TRUE(sameStoredValue(doc.values.at(key), value)) << key;
+    for (const auto& [key, value] : values) ASSERT_TRUE(sameStoredValue(doc.values.at(key), value)) << key;
 }
 
 TEST(StoreDocument, AKeyThatIsNotTextIsReportedNotWrittenBroken) {

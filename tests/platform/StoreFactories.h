@@ -20,6 +20,8 @@ struct StoreFactory {
 std::vector<StoreFactory> storeFactories();
 
 // Test names show the store's name rather than its bytes.
-inline void PrintTo(const StoreFactory& f, std::ostream* os) { *os << f.name; }
+inline void PrintTo(const StoreFactory& f, std::ostream* os) {
+    *os << f.name;
+}
 
 }  // namespace pawvilla

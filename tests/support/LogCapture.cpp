@@ -16,7 +16,9 @@ LogCapture::LogCapture() : state_(std::make_shared<State>()) {
     });
 }
 
-LogCapture::~LogCapture() { log::setSink({}); }
+LogCapture::~LogCapture() {
+    log::setSink({});
+}
 
 std::vector<LoggedLine> LogCapture::lines() const {
     std::lock_guard lock(state_->mutex);

@@ -56,7 +56,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::string
     }
 
     // A program that stops reading must not make us die of SIGPIPE.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
 

@@ -7,8 +7,8 @@
 namespace pawvilla {
 
 struct ProcessResult {
-    int exitCode = -1;    // when it exited
-    int signal = 0;       // when a signal ended it (a crash)
+    int exitCode = -1;  // when it exited
+    int signal = 0;     // when a signal ended it (a crash)
     std::string out;
     std::string err;
 };

@@ -2,9 +2,13 @@
 
 namespace pawvilla {
 
-TestPlatform::TestPlatform() { reset(); }
+TestPlatform::TestPlatform() {
+    reset();
+}
 
-TestPlatform::~TestPlatform() { installPlatform({}); }
+TestPlatform::~TestPlatform() {
+    installPlatform({});
+}
 
 void TestPlatform::install() {
     Platform p;
