@@ -60,10 +60,6 @@ levels() {
           printf "%.3f %.3f\n", 20 * log(peak) / log(10), 10 * log(wmax) / log(10) }'
 }
 
-rms() {
-  "${SOX[@]}" "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
-}
-
 # finish_effect IN NAME: the silent end cut off, levelled to the effect loudness, 16-bit mono WAV.
 finish_effect() {
   local in=$1 name=$2 peak loud gain
