@@ -115,9 +115,13 @@ void CloudSettings::cacheSettings() {
     c.snapshot = std::make_unique<CachedSettings>(CachedSettings::read());
 }
 
-void CloudSettings::cleanCachedSettings() { context().snapshot.reset(); }
+void CloudSettings::cleanCachedSettings() {
+    context().snapshot.reset();
+}
 
-const CachedSettings* CloudSettings::settings() { return context().snapshot.get(); }
+const CachedSettings* CloudSettings::settings() {
+    return context().snapshot.get();
+}
 
 void CloudSettings::setNotificationPermissionRequest(std::function<void()> request) {
     context().permissionRequest = std::move(request);
@@ -140,7 +144,9 @@ const SettingDefault* CloudSettings::findDefault(std::string_view key) {
 
 // ---- Typed access ---------------------------------------------------------------------------
 
-std::string CloudSettings::getString(const std::string& key) { return rawText(key).value_or(""); }
+std::string CloudSettings::getString(const std::string& key) {
+    return rawText(key).value_or("");
+}
 
 bool CloudSettings::getBool(const std::string& key) {
     const auto text = rawText(key);
@@ -221,108 +227,299 @@ int32_t CloudSettings::getUniqueCatsIntervalMin() {
 
 // ---- Every other setting --------------------------------------------------------------------
 
-std::string CloudSettings::getFirstLevel() { return getString("FirstLevelID"); }
-int32_t CloudSettings::getFirstInteriorExtensionPrice() { return getInt("FirstInteriorExtensionPrice"); }
-int32_t CloudSettings::getHalfInteriorPrice() { return getInt("HalfInteriorPrice"); }
-int32_t CloudSettings::getFullInteriorPrice() { return getInt("FullInteriorPrice"); }
-int32_t CloudSettings::getInteriorExtensionPrice() { return getInt("InteriorExtensionPrice"); }
-float CloudSettings::getProbabilityToGetGold() { return getFloat("ProbabilityToGetGold"); }
-float CloudSettings::getGiftTimeDelaySec() { return getFloat("GiftDelayFloat"); }
-int32_t CloudSettings::getMaxTip() { return getInt("MaxTip"); }
-int32_t CloudSettings::getProbabilityToGetTip() { return getInt("ProbabilityToGetTip"); }
-int32_t CloudSettings::getDailySessionsCount() { return getInt("DailySessionCount"); }
-int32_t CloudSettings::getDailySilverCoinsAmount() { return getInt("DailySilverCoinsAmount"); }
-int32_t CloudSettings::getSessionCatsSemiNumber() { return getInt("SessionCatsSemiNumber"); }
-int32_t CloudSettings::getExpectedCatsPlacesNumber() { return getInt("ExpectedCatsPlacesNumber"); }
-int32_t CloudSettings::getMomentCatsNumber() { return getInt("MomentCatsNumber"); }
-float CloudSettings::getFoodDelayEffect() { return getFloat("FoodDelayEffect"); }
-float CloudSettings::getDelayDeviation() { return getFloat("DelayDeviation"); }
-float CloudSettings::getPaymentDeviation() { return getFloat("PaymentDeviation"); }
-float CloudSettings::getVisitDurationDeviation() { return getFloat("VisitDurationDeviation"); }
-int32_t CloudSettings::getTimerStartDelay() { return getInt("TimerStartDelay"); }
-int32_t CloudSettings::getMinNotificationIntervalMin() { return getInt("MinNotificationInterval"); }
-int32_t CloudSettings::getNextNotificationDelayMin() { return getInt("NextNotificationDelay"); }
-int32_t CloudSettings::getMinPushIntervalForOneTypeMessages() { return getInt("MinPushIntervalForOneTypeMessage"); }
-int32_t CloudSettings::getPhotoTutorialPushHoursDelay() { return getInt("PhotoTutorialPushDelay"); }
-int32_t CloudSettings::getInteriorTutorialPushHoursDelay() { return getInt("InteriorTutorialPushDelay"); }
-bool CloudSettings::getShopReturnAfterItemSetUp() { return getBool("ShopReturnAfterItemSetUp"); }
-bool CloudSettings::getInventoryReturnAfterItemSetUp() { return getBool("InventoryReturnAfterItemSetUp"); }
-bool CloudSettings::getReturnAfterItemSetUp() { return getBool("ReturnAfterItemSetUp"); }
-bool CloudSettings::getOneBowlModeEnabled() { return getBool("EnableOneBowlMode"); }
-float CloudSettings::getDoubleBowlSize() { return getFloat("DoubleBowlSize"); }
-int32_t CloudSettings::getInterstitialAdsFrequency() { return getInt("InterstitialAdsFrequency"); }
-int32_t CloudSettings::getInterstitialAdsDailyCapping() { return getInt("InterstitialAdsDailyCapping"); }
-bool CloudSettings::getInterstitialAdsIsForced() { return getBool("InterstitialAdsIsForced"); }
-int32_t CloudSettings::getBackToSceneTimeThreshold() { return getInt("BackToSceneTimeThreshold"); }
-int32_t CloudSettings::getRewardedAmount() { return getInt("RewardedAmount"); }
-bool CloudSettings::getInterstitialAdsHardStart() { return getBool("InterstitialAdsHardStart"); }
-std::string CloudSettings::getTermsOfUseLink() { return getString("TermsOfUseLink"); }
-std::string CloudSettings::getPrivacyPolicyLink() { return getString("PrivacyPolicyLink"); }
-int32_t CloudSettings::getGoldExchangeRate() { return getInt("GoldExchangeRate"); }
-bool CloudSettings::getWheelOfFortune5Sectors() { return getBool("WheelOfFortune5Sectors"); }
-float CloudSettings::getWheelProbabilityAspect() { return getFloat("WheelProbabilityAspect"); }
-bool CloudSettings::getRewardedWheel() { return getBool("RewardedWheel"); }
-int32_t CloudSettings::getFirstMinigameDelayHours() { return getInt("FirstMinigameDelay"); }
-int32_t CloudSettings::getNextMinigameDelayHours() { return getInt("NextMinigameDelay"); }
-int32_t CloudSettings::getHintTimeTriggerSeconds() { return getInt("HintTimeTrigger"); }
-float CloudSettings::getMinimumDelayBetweenHintsSeconds() { return getFloat("MinimumDelayBetweenHints"); }
-int32_t CloudSettings::getRateMeTimeTriggerHours() { return getInt("RateMeTimeTrigger"); }
-int32_t CloudSettings::getRateMeSecondTimeTriggerHours() { return getInt("RateMeSecondTimeTrigger"); }
-bool CloudSettings::getLevelAnimationEnabled() { return getBool("LevelAnimationEnabled"); }
-int32_t CloudSettings::getAlfyPurrgemsHint() { return getInt("AlfyPurrgemsHint"); }
-int32_t CloudSettings::getAlfyPurrgemsHintDelayHours() { return getInt("AlfyPurrgemsHintDelay"); }
-int32_t CloudSettings::getRewardedSalesmanSession() { return getInt("RewardedSalesmanSession"); }
-bool CloudSettings::getRewardedSalesmanRepeat() { return getBool("RewardedSalesmanRepeat"); }
-int32_t CloudSettings::getRewardedSalesmanOffer1() { return getInt("RewardedSalesmanOffer1"); }
-int32_t CloudSettings::getRewardedSalesmanOffer2() { return getInt("RewardedSalesmanOffer2"); }
-bool CloudSettings::getSecondVisitorNotification() { return getBool("SecondVisitorNotification"); }
-std::string CloudSettings::getSharePhotoMessage() { return getString("SharePhotoMessage"); }
-float CloudSettings::getFlexibleMinigameMaxTransfer() { return getFloat("FlexibleMinigameMaxTransfer"); }
-bool CloudSettings::getFlexibleMinigameStart() { return getBool("FlexibleMinigameStart"); }
-float CloudSettings::getInteriorDiscount() { return getFloat("InteriorDiscount"); }
-int32_t CloudSettings::getInteriorDiscountDuration() { return getInt("InteriorDiscountDuration"); }
-int32_t CloudSettings::getRewardedSalesmanDelay() { return getInt("RewardedChanceFirstDelay"); }
-bool CloudSettings::getInteriorAllInteriorsAvailability() { return getBool("InteriorAllInteriorsAvailability"); }
-int32_t CloudSettings::getInteriorHintDelayMin() { return getInt("InteriorHintDelay"); }
-bool CloudSettings::getHotelStarsEnabled() { return getBool("HotelStarsEnabled"); }
-bool CloudSettings::getShopPackEnabled() { return getBool("ShopPackEnabled"); }
-float CloudSettings::getShopPackDelayHours() { return getFloat("ShopPackDelay"); }
-int32_t CloudSettings::getShortHintDelaySec() { return getInt("ShortHintDelay"); }
-bool CloudSettings::getCatPromotionEnabled() { return getBool("CatPromotionEnabled"); }
-int32_t CloudSettings::getDelayBetweenInteriorPromosHours() { return getInt("DelayBetweenInteriorPromos"); }
-int32_t CloudSettings::getDelayAferFirstExtensionMin() { return getInt("DelayAferFirstExtension"); }
-int32_t CloudSettings::getNextInteriorPromoDelayHours() { return getInt("NextInteriorPromoDelay"); }
-int32_t CloudSettings::getLongHintDelaySec() { return getInt("LongHintDelay"); }
-bool CloudSettings::getCatGossip() { return getBool("CatGossip"); }
-int32_t CloudSettings::getGossipDailyCap() { return getInt("GossipDailyCap"); }
-int32_t CloudSettings::getNextGossipDelaySec() { return getInt("NextGossipDelay"); }
-int32_t CloudSettings::getFirstGossipDelaySec() { return getInt("FirstGossipDelay"); }
-int32_t CloudSettings::getTangramCoinsAmount() { return getInt("TangramCoinsAmount"); }
-int32_t CloudSettings::getTangramLimitation() { return getInt("TangramLimitation"); }
-int32_t CloudSettings::getNextTangramDelayMin() { return getInt("NextTangramDelay"); }
-bool CloudSettings::getCatEmotionsEnabled() { return getBool("CatEmotionsEnabled"); }
-int32_t CloudSettings::getNextEmotionDelaySec() { return getInt("NextEmotionDelay"); }
-int32_t CloudSettings::getNextEmotionRandomSec() { return getInt("NextEmotionRandom"); }
-int32_t CloudSettings::getEmotionDurationSec() { return getInt("EmotionDuration"); }
-int32_t CloudSettings::getObjectEmotionCap() { return getInt("ObjectEmotionCap"); }
-int32_t CloudSettings::getMaxDailyEmotionsObjects() { return getInt("MaxDailyEmotionsObjects"); }
-bool CloudSettings::getAskIDFAAfterAds() { return getBool("AskIDFAAfterAds"); }
-float CloudSettings::getAskIDFAAfterDelayHours() { return getFloat("AskIDFAAfterDelay"); }
-bool CloudSettings::getChanceToGetMorePurrgems() { return getBool("ChanceToGetMorePurrgems"); }
-int32_t CloudSettings::getFirstEmotionDelayMin() { return getInt("FirstEmotionDelay"); }
-bool CloudSettings::getInteriorPromoButton() { return getBool("InteriorPromoButton"); }
-int32_t CloudSettings::getInteriorPromoButtonDurationSec() { return getInt("InteriorPromoButtonDuration"); }
-int32_t CloudSettings::getRewardedOfferDelaySec() { return getInt("RewardedOfferDelay"); }
-int32_t CloudSettings::getCataClausState() { return getInt("CataClausState"); }
-bool CloudSettings::getDailyWheelBonus() { return getBool("DailyWheelBonus"); }
-int32_t CloudSettings::getCollectCoinsPushHoursDelay() { return getInt("CollectCoinsPushDelay"); }
+std::string CloudSettings::getFirstLevel() {
+    return getString("FirstLevelID");
+}
+int32_t CloudSettings::getFirstInteriorExtensionPrice() {
+    return getInt("FirstInteriorExtensionPrice");
+}
+int32_t CloudSettings::getHalfInteriorPrice() {
+    return getInt("HalfInteriorPrice");
+}
+int32_t CloudSettings::getFullInteriorPrice() {
+    return getInt("FullInteriorPrice");
+}
+int32_t CloudSettings::getInteriorExtensionPrice() {
+    return getInt("InteriorExtensionPrice");
+}
+float CloudSettings::getProbabilityToGetGold() {
+    return getFloat("ProbabilityToGetGold");
+}
+float CloudSettings::getGiftTimeDelaySec() {
+    return getFloat("GiftDelayFloat");
+}
+int32_t CloudSettings::getMaxTip() {
+    return getInt("MaxTip");
+}
+int32_t CloudSettings::getProbabilityToGetTip() {
+    return getInt("ProbabilityToGetTip");
+}
+int32_t CloudSettings::getDailySessionsCount() {
+    return getInt("DailySessionCount");
+}
+int32_t CloudSettings::getDailySilverCoinsAmount() {
+    return getInt("DailySilverCoinsAmount");
+}
+int32_t CloudSettings::getSessionCatsSemiNumber() {
+    return getInt("SessionCatsSemiNumber");
+}
+int32_t CloudSettings::getExpectedCatsPlacesNumber() {
+    return getInt("ExpectedCatsPlacesNumber");
+}
+int32_t CloudSettings::getMomentCatsNumber() {
+    return getInt("MomentCatsNumber");
+}
+float CloudSettings::getFoodDelayEffect() {
+    return getFloat("FoodDelayEffect");
+}
+float CloudSettings::getDelayDeviation() {
+    return getFloat("DelayDeviation");
+}
+float CloudSettings::getPaymentDeviation() {
+    return getFloat("PaymentDeviation");
+}
+float CloudSettings::getVisitDurationDeviation() {
+    return getFloat("VisitDurationDeviation");
+}
+int32_t CloudSettings::getTimerStartDelay() {
+    return getInt("TimerStartDelay");
+}
+int32_t CloudSettings::getMinNotificationIntervalMin() {
+    return getInt("MinNotificationInterval");
+}
+int32_t CloudSettings::getNextNotificationDelayMin() {
+    return getInt("NextNotificationDelay");
+}
+int32_t CloudSettings::getMinPushIntervalForOneTypeMessages() {
+    return getInt("MinPushIntervalForOneTypeMessage");
+}
+int32_t CloudSettings::getPhotoTutorialPushHoursDelay() {
+    return getInt("PhotoTutorialPushDelay");
+}
+int32_t CloudSettings::getInteriorTutorialPushHoursDelay() {
+    return getInt("InteriorTutorialPushDelay");
+}
+bool CloudSettings::getShopReturnAfterItemSetUp() {
+    return getBool("ShopReturnAfterItemSetUp");
+}
+bool CloudSettings::getInventoryReturnAfterItemSetUp() {
+    return getBool("InventoryReturnAfterItemSetUp");
+}
+bool CloudSettings::getReturnAfterItemSetUp() {
+    return getBool("ReturnAfterItemSetUp");
+}
+bool CloudSettings::getOneBowlModeEnabled() {
+    return getBool("EnableOneBowlMode");
+}
+float CloudSettings::getDoubleBowlSize() {
+    return getFloat("DoubleBowlSize");
+}
+int32_t CloudSettings::getInterstitialAdsFrequency() {
+    return getInt("InterstitialAdsFrequency");
+}
+int32_t CloudSettings::getInterstitialAdsDailyCapping() {
+    return getInt("InterstitialAdsDailyCapping");
+}
+bool CloudSettings::getInterstitialAdsIsForced() {
+    return getBool("InterstitialAdsIsForced");
+}
+int32_t CloudSettings::getBackToSceneTimeThreshold() {
+    return getInt("BackToSceneTimeThreshold");
+}
+int32_t CloudSettings::getRewardedAmount() {
+    return getInt("RewardedAmount");
+}
+bool CloudSettings::getInterstitialAdsHardStart() {
+    return getBool("InterstitialAdsHardStart");
+}
+std::string CloudSettings::getTermsOfUseLink() {
+    return getString("TermsOfUseLink");
+}
+std::string CloudSettings::getPrivacyPolicyLink() {
+    return getString("PrivacyPolicyLink");
+}
+int32_t CloudSettings::getGoldExchangeRate() {
+    return getInt("GoldExchangeRate");
+}
+bool CloudSettings::getWheelOfFortune5Sectors() {
+    return getBool("WheelOfFortune5Sectors");
+}
+float CloudSettings::getWheelProbabilityAspect() {
+    return getFloat("WheelProbabilityAspect");
+}
+bool CloudSettings::getRewardedWheel() {
+    return getBool("RewardedWheel");
+}
+int32_t CloudSettings::getFirstMinigameDelayHours() {
+    return getInt("FirstMinigameDelay");
+}
+int32_t CloudSettings::getNextMinigameDelayHours() {
+    return getInt("NextMinigameDelay");
+}
+int32_t CloudSettings::getHintTimeTriggerSeconds() {
+    return getInt("HintTimeTrigger");
+}
+float CloudSettings::getMinimumDelayBetweenHintsSeconds() {
+    return getFloat("MinimumDelayBetweenHints");
+}
+int32_t CloudSettings::getRateMeTimeTriggerHours() {
+    return getInt("RateMeTimeTrigger");
+}
+int32_t CloudSettings::getRateMeSecondTimeTriggerHours() {
+    return getInt("RateMeSecondTimeTrigger");
+}
+bool CloudSettings::getLevelAnimationEnabled() {
+    return getBool("LevelAnimationEnabled");
+}
+int32_t CloudSettings::getAlfyPurrgemsHint() {
+    return getInt("AlfyPurrgemsHint");
+}
+int32_t CloudSettings::getAlfyPurrgemsHintDelayHours() {
+    return getInt("AlfyPurrgemsHintDelay");
+}
+int32_t CloudSettings::getRewardedSalesmanSession() {
+    return getInt("RewardedSalesmanSession");
+}
+bool CloudSettings::getRewardedSalesmanRepeat() {
+    return getBool("RewardedSalesmanRepeat");
+}
+int32_t CloudSettings::getRewardedSalesmanOffer1() {
+    return getInt("RewardedSalesmanOffer1");
+}
+int32_t CloudSettings::getRewardedSalesmanOffer2() {
+    return getInt("RewardedSalesmanOffer2");
+}
+bool CloudSettings::getSecondVisitorNotification() {
+    return getBool("SecondVisitorNotification");
+}
+std::string CloudSettings::getSharePhotoMessage() {
+    return getString("SharePhotoMessage");
+}
+float CloudSettings::getFlexibleMinigameMaxTransfer() {
+    return getFloat("FlexibleMinigameMaxTransfer");
+}
+bool CloudSettings::getFlexibleMinigameStart() {
+    return getBool("FlexibleMinigameStart");
+}
+float CloudSettings::getInteriorDiscount() {
+    return getFloat("InteriorDiscount");
+}
+int32_t CloudSettings::getInteriorDiscountDuration() {
+    return getInt("InteriorDiscountDuration");
+}
+int32_t CloudSettings::getRewardedSalesmanDelay() {
+    return getInt("RewardedChanceFirstDelay");
+}
+bool CloudSettings::getInteriorAllInteriorsAvailability() {
+    return getBool("InteriorAllInteriorsAvailability");
+}
+int32_t CloudSettings::getInteriorHintDelayMin() {
+    return getInt("InteriorHintDelay");
+}
+bool CloudSettings::getHotelStarsEnabled() {
+    return getBool("HotelStarsEnabled");
+}
+bool CloudSettings::getShopPackEnabled() {
+    return getBool("ShopPackEnabled");
+}
+float CloudSettings::getShopPackDelayHours() {
+    return getFloat("ShopPackDelay");
+}
+int32_t CloudSettings::getShortHintDelaySec() {
+    return getInt("ShortHintDelay");
+}
+bool CloudSettings::getCatPromotionEnabled() {
+    return getBool("CatPromotionEnabled");
+}
+int32_t CloudSettings::getDelayBetweenInteriorPromosHours() {
+    return getInt("DelayBetweenInteriorPromos");
+}
+int32_t CloudSettings::getDelayAferFirstExtensionMin() {
+    return getInt("DelayAferFirstExtension");
+}
+int32_t CloudSettings::getNextInteriorPromoDelayHours() {
+    return getInt("NextInteriorPromoDelay");
+}
+int32_t CloudSettings::getLongHintDelaySec() {
+    return getInt("LongHintDelay");
+}
+bool CloudSettings::getCatGossip() {
+    return getBool("CatGossip");
+}
+int32_t CloudSettings::getGossipDailyCap() {
+    return getInt("GossipDailyCap");
+}
+int32_t CloudSettings::getNextGossipDelaySec() {
+    return getInt("NextGossipDelay");
+}
+int32_t CloudSettings::getFirstGossipDelaySec() {
+    return getInt("FirstGossipDelay");
+}
+int32_t CloudSettings::getTangramCoinsAmount() {
+    return getInt("TangramCoinsAmount");
+}
+int32_t CloudSettings::getTangramLimitation() {
+    return getInt("TangramLimitation");
+}
+int32_t CloudSettings::getNextTangramDelayMin() {
+    return getInt("NextTangramDelay");
+}
+bool CloudSettings::getCatEmotionsEnabled() {
+    return getBool("CatEmotionsEnabled");
+}
+int32_t CloudSettings::getNextEmotionDelaySec() {
+    return getInt("NextEmotionDelay");
+}
+int32_t CloudSettings::getNextEmotionRandomSec() {
+    return getInt("NextEmotionRandom");
+}
+int32_t CloudSettings::getEmotionDurationSec() {
+    return getInt("EmotionDuration");
+}
+int32_t CloudSettings::getObjectEmotionCap() {
+    return getInt("ObjectEmotionCap");
+}
+int32_t CloudSettings::getMaxDailyEmotionsObjects() {
+    return getInt("MaxDailyEmotionsObjects");
+}
+bool CloudSettings::getAskIDFAAfterAds() {
+    return getBool("AskIDFAAfterAds");
+}
+float CloudSettings::getAskIDFAAfterDelayHours() {
+    return getFloat("AskIDFAAfterDelay");
+}
+bool CloudSettings::getChanceToGetMorePurrgems() {
+    return getBool("ChanceToGetMorePurrgems");
+}
+int32_t CloudSettings::getFirstEmotionDelayMin() {
+    return getInt("FirstEmotionDelay");
+}
+bool CloudSettings::getInteriorPromoButton() {
+    return getBool("InteriorPromoButton");
+}
+int32_t CloudSettings::getInteriorPromoButtonDurationSec() {
+    return getInt("InteriorPromoButtonDuration");
+}
+int32_t CloudSettings::getRewardedOfferDelaySec() {
+    return getInt("RewardedOfferDelay");
+}
+int32_t CloudSettings::getCataClausState() {
+    return getInt("CataClausState");
+}
+bool CloudSettings::getDailyWheelBonus() {
+    return getBool("DailyWheelBonus");
+}
+int32_t CloudSettings::getCollectCoinsPushHoursDelay() {
+    return getInt("CollectCoinsPushDelay");
+}
 
 // ---- Derived values -------------------------------------------------------------------------
 
 int32_t CloudSettings::getDurationsBetweenSessions(const DateTime& now) {
     const int hour = now.hour();
     // Players sleep: from 01:00 to 05:59 the next session is expected much later.
-    if (hour >= 1 && hour <= 5 && getBool("NightSessionTimeEnabled")) return getInt("NightDurationBetweenSessions");
+    if (hour >= 1 && hour <= 5 && getBool("NightSessionTimeEnabled"))
+        return getInt("NightDurationBetweenSessions");
     return getInt("DurationBetweenSessions");
 }
 
@@ -333,8 +530,8 @@ float CloudSettings::getRefillBowlsPushMinutesDelay() {
 }
 
 float CloudSettings::getCatVisitDuration(const DateTime& now) {
-    return static_cast<float>(getDurationsBetweenSessions(now)) * static_cast<float>(getExpectedCatsPlacesNumber()) /
-           static_cast<float>(getSessionCatsSemiNumber());
+    return static_cast<float>(getDurationsBetweenSessions(now)) *
+           static_cast<float>(getExpectedCatsPlacesNumber()) / static_cast<float>(getSessionCatsSemiNumber());
 }
 
 float CloudSettings::getNextCatsVisitDelay(const DateTime& now) {
@@ -346,17 +543,26 @@ float CloudSettings::getCatSilverCoinsAmount() {
            static_cast<float>(getSessionCatsSemiNumber());
 }
 
-float CloudSettings::getSilverCoinsTick(const DateTime& now) { return getCatVisitDuration(now) / getCatSilverCoinsAmount(); }
+float CloudSettings::getSilverCoinsTick(const DateTime& now) {
+    return getCatVisitDuration(now) / getCatSilverCoinsAmount();
+}
 
-float CloudSettings::getMaxFoodSize() { return getOneBowlModeEnabled() ? getDoubleBowlSize() * 100.0f : 100.0f; }
+float CloudSettings::getMaxFoodSize() {
+    return getOneBowlModeEnabled() ? getDoubleBowlSize() * 100.0f : 100.0f;
+}
 
 std::string CloudSettings::getKeyByNotificationType(int32_t type) {
     switch (type) {
-        case 1: return "InteriorTutorialPush";
-        case 2: return "SpecialGuestPush";
-        case 3: return "CollectCoinsPush";
-        case 4: return "PhotoTutorialPush";
-        default: return "RefillBowlPush";
+        case 1:
+            return "InteriorTutorialPush";
+        case 2:
+            return "SpecialGuestPush";
+        case 3:
+            return "CollectCoinsPush";
+        case 4:
+            return "PhotoTutorialPush";
+        default:
+            return "RefillBowlPush";
     }
 }
 
@@ -384,11 +590,17 @@ TimeSpan CloudSettings::readTimeOfDay(const std::string& key) {
     return TimeSpan{hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute};
 }
 
-TimeSpan CloudSettings::getPushStart(int32_t type) { return readTimeOfDay(getKeyByNotificationType(type) + "Start"); }
+TimeSpan CloudSettings::getPushStart(int32_t type) {
+    return readTimeOfDay(getKeyByNotificationType(type) + "Start");
+}
 
-TimeSpan CloudSettings::getPushStop(int32_t type) { return readTimeOfDay(getKeyByNotificationType(type) + "Stop"); }
+TimeSpan CloudSettings::getPushStop(int32_t type) {
+    return readTimeOfDay(getKeyByNotificationType(type) + "Stop");
+}
 
-int32_t CloudSettings::getGiftDelay(const std::string& giftId) { return getInt(giftId + "GiftDelay"); }
+int32_t CloudSettings::getGiftDelay(const std::string& giftId) {
+    return getInt(giftId + "GiftDelay");
+}
 
 std::string CloudSettings::getShareText() {
     const auto& app = platform().appInfo;

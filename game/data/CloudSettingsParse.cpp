@@ -14,15 +14,19 @@
 namespace pawvilla {
 
 SettingParseError::SettingParseError(std::string key, std::string value, const std::string& expected)
-    : std::runtime_error((key.empty() ? std::string("Setting text") : "Setting \"" + key + "\"") + " served as \"" +
-                         value + "\" cannot be read as " + expected),
+    : std::runtime_error((key.empty() ? std::string("Setting text") : "Setting \"" + key + "\"") +
+                         " served as \"" + value + "\" cannot be read as " + expected),
       key_(std::move(key)),
       value_(std::move(value)) {}
 
 namespace {
 
-bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -162,7 +166,8 @@ float CloudSettings::parseFloat(std::string_view text) {
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (leadingExponent(plain) > 0) throw SettingParseError("", std::string(text), "a number in the float range");
+        if (leadingExponent(plain) > 0)
+            throw SettingParseError("", std::string(text), "a number in the float range");
         value = 0.0f;  // too small to tell from zero
     } else if (ec != std::errc() || end != plain.data() + plain.size()) {
         throw SettingParseError("", std::string(text), "a number");

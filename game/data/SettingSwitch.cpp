@@ -8,7 +8,9 @@ namespace pawvilla {
 SettingSwitch::SettingSwitch(std::string settingName, Node* target)
     : settingName_(std::move(settingName)), target_(target) {}
 
-void SettingSwitch::registerType(ComponentRegistry& registry) { registry.add<SettingSwitch>("SettingSwitch"); }
+void SettingSwitch::registerType(ComponentRegistry& registry) {
+    registry.add<SettingSwitch>("SettingSwitch");
+}
 
 void SettingSwitch::loadFields(FieldReader& fields) {
     settingName_ = fields.string("settingName");
@@ -27,7 +29,9 @@ void SettingSwitch::start() {
     apply();
 }
 
-void SettingSwitch::onResume() { apply(); }
+void SettingSwitch::onResume() {
+    apply();
+}
 
 void SettingSwitch::apply() {
     const bool on = CloudSettings::getBool(settingName_);

@@ -1,8 +1,8 @@
 #include "platform/remote/HttpRemoteSettings.h"
 
-#include <exception>
-
 #include <httplib.h>
+
+#include <exception>
 
 #include "base/Log.h"
 #include "platform/remote/SettingsDocument.h"
@@ -21,7 +21,9 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 }
 
 // A URL fit for a log line: the query may carry an access key, so it is left out.
-std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string withoutQuery(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ bool splitHttpUrl(const std::string& url, std::string& schemeHostPort, std::stri
         return false;
     }
     const size_t pathStart = url.find_first_of("/?#", schemeLength);
-    const std::string authority = url.substr(schemeLength, pathStart == std::string::npos ? std::string::npos : pathStart - schemeLength);
+    const std::string authority = url.substr(
+        schemeLength, pathStart == std::string::npos ? std::string::npos : pathStart - schemeLength);
     if (authority.empty() || authority.find('@') != std::string::npos) return false;
     schemeHostPort = url.substr(0, schemeLength) + authority;
     std::string rest = pathStart == std::string::npos ? "" : url.substr(pathStart);
@@ -90,7 +93,8 @@ void HttpRemoteSettings::fetch(std::function<void(FetchStatus)> done) {
 }
 
 FetchStatus HttpRemoteSettings::fail(const std::string& why) {
-    log::warning("Remote settings fetch from " + withoutQuery(url_) + " failed (" + why + "); nothing was activated");
+    log::warning("Remote settings fetch from " + withoutQuery(url_) + " failed (" + why +
+                 "); nothing was activated");
     return fetchFailed();
 }
 
@@ -126,10 +130,12 @@ FetchStatus HttpRemoteSettings::fetchNow() {
                                  return true;
                              });
     if (tooLarge) return fail("the answer is larger than " + std::to_string(options_.maxBytes) + " bytes");
-    if (late) return fail("no complete answer within " + std::to_string(options_.totalTimeout.count()) + " ms");
+    if (late)
+        return fail("no complete answer within " + std::to_string(options_.totalTimeout.count()) + " ms");
     if (stopping_) return fail("cancelled");
     if (!result) return fail(httplib::to_string(result.error()));
-    if (result->status < 200 || result->status > 299) return fail("HTTP status " + std::to_string(result->status));
+    if (result->status < 200 || result->status > 299)
+        return fail("HTTP status " + std::to_string(result->status));
 
     SettingsDocument doc = readSettingsDocument(body);
     if (!doc.ok) return fail("the answer is " + doc.error);

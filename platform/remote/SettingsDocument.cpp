@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
 namespace pawvilla {
 
 SettingsDocument readSettingsDocument(std::string_view text) {
     SettingsDocument doc;
-    const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json json =
+        nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         doc.error = "not JSON";
         return doc;

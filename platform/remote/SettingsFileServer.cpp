@@ -1,9 +1,9 @@
 #include "platform/remote/SettingsFileServer.h"
 
+#include <httplib.h>
+
 #include <atomic>
 #include <chrono>
-
-#include <httplib.h>
 
 #include "base/Log.h"
 #include "platform/remote/SettingsDocument.h"
@@ -12,7 +12,9 @@ namespace pawvilla {
 
 SettingsFileServer::SettingsFileServer(std::string path) : path_(std::move(path)) {}
 
-SettingsFileServer::~SettingsFileServer() { stop(); }
+SettingsFileServer::~SettingsFileServer() {
+    stop();
+}
 
 bool SettingsFileServer::start(int port) {
     stop();
@@ -32,7 +34,8 @@ bool SettingsFileServer::start(int port) {
     server_->Get("/settings.json", serveFile);
 
     // Loopback only: the settings of a designer's machine are nobody else's business.
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                      : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) {
         server_.reset();
         port_ = -1;
@@ -60,6 +63,8 @@ void SettingsFileServer::stop() {
     port_ = -1;
 }
 
-std::string SettingsFileServer::url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/settings.json"; }
+std::string SettingsFileServer::url() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/settings.json";
+}
 
 }  // namespace pawvilla

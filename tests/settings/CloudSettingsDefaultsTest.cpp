@@ -68,16 +68,22 @@ TEST(CloudSettingsDefaults, LinksAndShareMessageAreOurOwnValues) {
         ASSERT_EQ(d->type(), SettingType::Text) << key;
         EXPECT_EQ(std::get<std::string>(d->value).rfind("https://", 0), 0u) << key;
     }
-    EXPECT_EQ(CloudSettings::findDefault("ShareText")->value, CloudSettings::findDefault("ShareTextAndroid")->value);
+    EXPECT_EQ(CloudSettings::findDefault("ShareText")->value,
+              CloudSettings::findDefault("ShareTextAndroid")->value);
     const std::string message = std::get<std::string>(CloudSettings::findDefault("SharePhotoMessage")->value);
     EXPECT_EQ(message, "Pawvilla.");
 }
 
 TEST(CloudSettingsDefaults, TextFormsAreWhatTheStrictReadersAccept) {
     const std::pair<SettingValue, std::string> cases[] = {
-        {int32_t{-45}, "-45"},           {bool{true}, "true"},      {bool{false}, "false"},
-        {float{0.1f}, "0.1"},            {double{0.2}, "0.2"},      {double{50.0}, "50"},
-        {std::numeric_limits<float>::max(), "3.4028235e+38"}, {std::string{"09:00"}, "09:00"},
+        {int32_t{-45}, "-45"},
+        {bool{true}, "true"},
+        {bool{false}, "false"},
+        {float{0.1f}, "0.1"},
+        {double{0.2}, "0.2"},
+        {double{50.0}, "50"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::string{"09:00"}, "09:00"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(CloudSettings::settingText(value), text);
 }
@@ -92,13 +98,21 @@ TEST_F(DefaultsReadBack, EveryDefaultReadsBackAsItsOwnTypeThroughTheService) {
     for (const auto& d : CloudSettings::defaultsTable()) {
         SCOPED_TRACE('"' + d.key + '"');
         switch (d.type()) {
-            case SettingType::Int: EXPECT_EQ(CloudSettings::getInt(d.key), std::get<int32_t>(d.value)); break;
-            case SettingType::Float: EXPECT_EQ(CloudSettings::getFloat(d.key), std::get<float>(d.value)); break;
+            case SettingType::Int:
+                EXPECT_EQ(CloudSettings::getInt(d.key), std::get<int32_t>(d.value));
+                break;
+            case SettingType::Float:
+                EXPECT_EQ(CloudSettings::getFloat(d.key), std::get<float>(d.value));
+                break;
             case SettingType::Double:
                 EXPECT_EQ(CloudSettings::getFloat(d.key), static_cast<float>(std::get<double>(d.value)));
                 break;
-            case SettingType::Bool: EXPECT_EQ(CloudSettings::getBool(d.key), std::get<bool>(d.value)); break;
-            case SettingType::Text: EXPECT_EQ(CloudSettings::getString(d.key), std::get<std::string>(d.value)); break;
+            case SettingType::Bool:
+                EXPECT_EQ(CloudSettings::getBool(d.key), std::get<bool>(d.value));
+                break;
+            case SettingType::Text:
+                EXPECT_EQ(CloudSettings::getString(d.key), std::get<std::string>(d.value));
+                break;
         }
     }
 }

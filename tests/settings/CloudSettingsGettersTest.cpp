@@ -39,7 +39,8 @@ TEST_F(Getters, WithNothingFetchedEveryGetterReturnsItsDefault) {
         {"getProbabilityToGetGold", CloudSettings::getProbabilityToGetGold, 0.1f},
         {"getMinimumDelayBetweenHintsSeconds", CloudSettings::getMinimumDelayBetweenHintsSeconds, 30.0f},
         {"getShopPackDelayHours", CloudSettings::getShopPackDelayHours, 36.0f},
-        {"getAskIDFAAfterDelayHours", CloudSettings::getAskIDFAAfterDelayHours, std::numeric_limits<float>::max()},
+        {"getAskIDFAAfterDelayHours", CloudSettings::getAskIDFAAfterDelayHours,
+         std::numeric_limits<float>::max()},
     };
     const GetterCase<bool> bools[] = {
         {"getShopReturnAfterItemSetUp", CloudSettings::getShopReturnAfterItemSetUp, true},
@@ -75,8 +76,8 @@ TEST_F(Getters, WithNoServiceAtAllDefaultsStillApply) {
 }
 
 TEST_F(Getters, ServedTextIsReadAsTheGettersTypeNotTheDefaultsType) {
-    activate({{"SociabilityEffect", "12.5"},    // int default, read as float
-              {"VisitThreshold", "45"},         // double default served as an integer text
+    activate({{"SociabilityEffect", "12.5"},  // int default, read as float
+              {"VisitThreshold", "45"},       // double default served as an integer text
               {"MaxVisitors", " 12 "},
               {"EnableOneBowlMode", "TRUE"},
               {"RewardedWheel", "False"},
@@ -169,7 +170,8 @@ TEST_F(Getters, DerivedCoinAndFoodValues) {
         const char* mode;
         const char* size;
         float expected;
-    } food[] = {{"true", "1.5", 150.0f}, {"false", "1.5", 100.0f}, {"false", "3", 100.0f}, {"true", "2", 200.0f}};
+    } food[] = {
+        {"true", "1.5", 150.0f}, {"false", "1.5", 100.0f}, {"false", "3", 100.0f}, {"true", "2", 200.0f}};
     for (const auto& f : food) {
         activate({{"EnableOneBowlMode", f.mode}, {"DoubleBowlSize", f.size}});
         EXPECT_FLOAT_EQ(CloudSettings::getMaxFoodSize(), f.expected) << f.mode << ' ' << f.size;
@@ -178,14 +180,17 @@ TEST_F(Getters, DerivedCoinAndFoodValues) {
 
 TEST_F(Getters, NotificationKindsMapToTheirWindowPrefixes) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "RefillBowlPush"},   {1, "InteriorTutorialPush"}, {2, "SpecialGuestPush"}, {3, "CollectCoinsPush"},
-        {4, "PhotoTutorialPush"}, {5, "RefillBowlPush"},      {6, "RefillBowlPush"},   {7, "RefillBowlPush"},
-        {-1, "RefillBowlPush"},
+        {0, "RefillBowlPush"},   {1, "InteriorTutorialPush"}, {2, "SpecialGuestPush"},
+        {3, "CollectCoinsPush"}, {4, "PhotoTutorialPush"},    {5, "RefillBowlPush"},
+        {6, "RefillBowlPush"},   {7, "RefillBowlPush"},       {-1, "RefillBowlPush"},
     };
-    for (const auto& [type, prefix] : cases) EXPECT_EQ(CloudSettings::getKeyByNotificationType(type), prefix) << type;
+    for (const auto& [type, prefix] : cases)
+        EXPECT_EQ(CloudSettings::getKeyByNotificationType(type), prefix) << type;
 }
 
-TimeSpan hm(int h, int m) { return TimeSpan{h * TimeSpan::TicksPerHour + m * TimeSpan::TicksPerMinute}; }
+TimeSpan hm(int h, int m) {
+    return TimeSpan{h * TimeSpan::TicksPerHour + m * TimeSpan::TicksPerMinute};
+}
 
 TEST_F(Getters, PushWindowsReadHoursAndMinutes) {
     EXPECT_EQ(CloudSettings::getPushStart(0), hm(9, 0));
@@ -210,7 +215,8 @@ TEST_F(Getters, UnreadablePushWindowsFail) {
 
 TEST_F(Getters, GiftDelaysAreFoundByGiftId) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"FishItem", 2}, {"CarpetItem", 4}, {"PaperBall", 6}, {"Bowl5", 7}, {"FujiPicture", 8}, {"TangramItem", 9},
+        {"FishItem", 2}, {"CarpetItem", 4},  {"PaperBall", 6},
+        {"Bowl5", 7},    {"FujiPicture", 8}, {"TangramItem", 9},
     };
     for (const auto& [id, days] : cases) EXPECT_EQ(CloudSettings::getGiftDelay(id), days) << id;
     activate({{"PaperBallGiftDelay", "1"}});
@@ -234,7 +240,10 @@ TEST_F(Snapshot, HidesNewlyActivatedValuesOfItsTenSettingsUntilCleaned) {
     ASSERT_NE(CloudSettings::settings(), nullptr);
     EXPECT_EQ(CloudSettings::settings()->visitThreshold, 40.0f);
 
-    activate({{"VisitThreshold", "70"}, {"MaxVisitors", "9"}, {"GoldExchangeRate", "41"}, {"UniqueCatsInterval", "5"}});
+    activate({{"VisitThreshold", "70"},
+              {"MaxVisitors", "9"},
+              {"GoldExchangeRate", "41"},
+              {"UniqueCatsInterval", "5"}});
     EXPECT_EQ(CloudSettings::getVisitThreshold(), 40.0f);
     EXPECT_EQ(CloudSettings::getMaxVisitors(), 5);
     EXPECT_EQ(CloudSettings::getUniqueCatsIntervalMin(), 480);
@@ -248,9 +257,15 @@ TEST_F(Snapshot, HidesNewlyActivatedValuesOfItsTenSettingsUntilCleaned) {
 }
 
 TEST_F(Snapshot, TakesEveryFieldFromItsSettingAndARetakeReplacesIt) {
-    activate({{"GoodsPriceCoefficient", "1.25"}, {"SociabilityEffect", "11"}, {"VisitThreshold", "51"},
-              {"GoodsLikeCoefficient", "6"}, {"FoodEffectCoefficient", "7"}, {"VisitLimitation", "101"},
-              {"MaxVisitors", "9"}, {"UniqueCatsMaxNumber", "3"}, {"UniqueCatsDelay", "4"},
+    activate({{"GoodsPriceCoefficient", "1.25"},
+              {"SociabilityEffect", "11"},
+              {"VisitThreshold", "51"},
+              {"GoodsLikeCoefficient", "6"},
+              {"FoodEffectCoefficient", "7"},
+              {"VisitLimitation", "101"},
+              {"MaxVisitors", "9"},
+              {"UniqueCatsMaxNumber", "3"},
+              {"UniqueCatsDelay", "4"},
               {"UniqueCatsInterval", "481"}});
     CloudSettings::cacheSettings();
     const CachedSettings s = *CloudSettings::settings();

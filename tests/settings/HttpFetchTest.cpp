@@ -1,15 +1,14 @@
 // Real fetches over loopback HTTP: the settings file server, and a scripted server for answers
 // that are broken in one way or another.
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <thread>
-
-#include <httplib.h>
-#include <unistd.h>
 
 #include "game/data/PrefsCodec.h"
 #include "platform/remote/HttpRemoteSettings.h"
@@ -46,7 +45,8 @@ private:
 
 class SettingsFile {
 public:
-    SettingsFile() : path_(fs::temp_directory_path() / ("pawvilla-served-" + std::to_string(::getpid()) + ".json")) {}
+    SettingsFile()
+        : path_(fs::temp_directory_path() / ("pawvilla-served-" + std::to_string(::getpid()) + ".json")) {}
     ~SettingsFile() {
         std::error_code ec;
         fs::remove(path_, ec);
@@ -134,9 +134,13 @@ struct BrokenAnswer {
 
 TEST(HttpFetch, BrokenAnswersFailAndActivateNothing) {
     const BrokenAnswer cases[] = {
-        {"garbage body", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>oops</html>", "text/html"); },
+        {"garbage body",
+         [](const httplib::Request&, httplib::Response& r) {
+             r.set_content("<html>oops</html>", "text/html");
+         },
          "not JSON"},
-        {"an array", [](const httplib::Request&, httplib::Response& r) { r.set_content("[1,2]", "application/json"); },
+        {"an array",
+         [](const httplib::Request&, httplib::Response& r) { r.set_content("[1,2]", "application/json"); },
          "not a JSON object"},
         {"server error",
          [](const httplib::Request&, httplib::Response& r) {

@@ -15,13 +15,15 @@ struct Accepted {
 
 TEST(ParseFloat, AcceptsTheEnUsNumberStyles) {
     const Accepted cases[] = {
-        {"0.25", 0.25f},          {"0,25", 0.25f},          {"  1.5\t", 1.5f},      {"-2", -2.0f},
-        {"+7", 7.0f},             {"2-", -2.0f},            {"2+", 2.0f},           {"(3)", -3.0f},
-        {"(3 )", -3.0f},          {"$4.5", 4.5f},           {"4.5$", 4.5f},         {"-$4.5", -4.5f},
-        {"$-4.5", -4.5f},         {"($4.5)", -4.5f},        {"-$ 4", -4.0f},        {"1e3", 1000.0f},
-        {"1.5E-2", 0.015f},       {"2e+2", 200.0f},         {".5", 0.5f},           {"5.", 5.0f},
-        {" -0,5 ", -0.5f},        {"007", 7.0f},            {"1e-50", 0.0f},        {"3.4028235E+38", std::numeric_limits<float>::max()},
-        {"12 ", 12.0f},           {"1,000", 1.0f},  // the comma is a decimal comma here
+        {"0.25", 0.25f},  {"0,25", 0.25f},    {"  1.5\t", 1.5f},
+        {"-2", -2.0f},    {"+7", 7.0f},       {"2-", -2.0f},
+        {"2+", 2.0f},     {"(3)", -3.0f},     {"(3 )", -3.0f},
+        {"$4.5", 4.5f},   {"4.5$", 4.5f},     {"-$4.5", -4.5f},
+        {"$-4.5", -4.5f}, {"($4.5)", -4.5f},  {"-$ 4", -4.0f},
+        {"1e3", 1000.0f}, {"1.5E-2", 0.015f}, {"2e+2", 200.0f},
+        {".5", 0.5f},     {"5.", 5.0f},       {" -0,5 ", -0.5f},
+        {"007", 7.0f},    {"1e-50", 0.0f},    {"3.4028235E+38", std::numeric_limits<float>::max()},
+        {"12 ", 12.0f},   {"1,000", 1.0f},  // the comma is a decimal comma here
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(CloudSettings::parseFloat(c.text), c.value) << '"' << c.text << '"';
@@ -30,9 +32,9 @@ TEST(ParseFloat, AcceptsTheEnUsNumberStyles) {
 
 TEST(ParseFloat, RefusesTextThatIsNoNumber) {
     const char* cases[] = {
-        "",      "   ",   "abc",  "1.2.3", "1,000.5", "- 5",  "(-5)", "((5))", "(5",   "5)",
-        "--5",   "5--",   "+-5",  "$$5",   "5$$",     "e5",   "1e",   "1e+",   ".",     "1 000",
-        "0x10",  "NaN",   "Infinity", "inf", "1e39",  "-1e39", "5%",  "5 5",   "(3 )x", "( 3)", "\xe2\x88\x9e",
+        "",         "   ", "abc",  "1.2.3", "1,000.5", "- 5", "(-5)",  "((5))", "(5",           "5)",   "--5",
+        "5--",      "+-5", "$$5",  "5$$",   "e5",      "1e",  "1e+",   ".",     "1 000",        "0x10", "NaN",
+        "Infinity", "inf", "1e39", "-1e39", "5%",      "5 5", "(3 )x", "( 3)",  "\xe2\x88\x9e",
     };
     for (const char* text : cases) {
         EXPECT_THROW(CloudSettings::parseFloat(text), SettingParseError) << '"' << text << '"';

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-
-#include <unistd.h>
 
 #include "platform/remote/FileRemoteSettings.h"
 #include "platform/remote/HttpRemoteSettings.h"
@@ -20,24 +19,26 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SettingsDocument, ConvertsStringsNumbersAndBooleansToText) {
-    const auto doc = readSettingsDocument(R"({"VisitThreshold": "45", "MaxVisitors": 12, "DelayDeviation": 0.25,
+    const auto doc =
+        readSettingsDocument(R"({"VisitThreshold": "45", "MaxVisitors": 12, "DelayDeviation": 0.25,
         "Big": 18446744073709551615, "Negative": -3, "Whole": 45.0, "Tiny": 1e-7,
         "EnableOneBowlMode": true, "RewardedWheel": false,
         "Nested": {"a": 1}, "List": [1], "Nothing": null, "Unknown key": "kept"})");
     ASSERT_TRUE(doc.ok) << doc.error;
     const std::map<std::string, std::string> expected{
-        {"VisitThreshold", "45"},  {"MaxVisitors", "12"},        {"DelayDeviation", "0.25"},
-        {"Big", "18446744073709551615"}, {"Negative", "-3"},     {"Whole", "45"},
-        {"Tiny", "1e-07"},         {"EnableOneBowlMode", "true"}, {"RewardedWheel", "false"},
-        {"Unknown key", "kept"},
+        {"VisitThreshold", "45"},   {"MaxVisitors", "12"},
+        {"DelayDeviation", "0.25"}, {"Big", "18446744073709551615"},
+        {"Negative", "-3"},         {"Whole", "45"},
+        {"Tiny", "1e-07"},          {"EnableOneBowlMode", "true"},
+        {"RewardedWheel", "false"}, {"Unknown key", "kept"},
     };
     EXPECT_EQ(doc.values, expected);
     EXPECT_EQ(doc.skipped, (std::vector<std::string>{"List", "Nested", "Nothing"}));
 }
 
 TEST(SettingsDocument, RefusesWhatIsNotAJsonObject) {
-    for (const char* text : {"", "not json", "{\"a\": ", "[1, 2]", "\"text\"", "42", "null", "{\"a\": 1} trailing",
-                             "{\"a\": \"\xff\"}"}) {
+    for (const char* text : {"", "not json", "{\"a\": ", "[1, 2]", "\"text\"", "42", "null",
+                             "{\"a\": 1} trailing", "{\"a\": \"\xff\"}"}) {
         const auto doc = readSettingsDocument(text);
         EXPECT_FALSE(doc.ok) << text;
         EXPECT_FALSE(doc.error.empty()) << text;
@@ -127,8 +128,8 @@ TEST(NoRemoteSettings, ServesOnlyDefaultsAndReportsOnce) {
 
 TEST(RemoteSettingsSource, PicksTheServiceFromTheSourceText) {
     EXPECT_NE(dynamic_cast<NoRemoteSettings*>(createRemoteSettings("").get()), nullptr);
-    for (const char* url : {"http://127.0.0.1:1/settings.json", "https://settings.pawvilla.example", "HTTPS://x/y",
-                            "http://"}) {
+    for (const char* url : {"http://127.0.0.1:1/settings.json", "https://settings.pawvilla.example",
+                            "HTTPS://x/y", "http://"}) {
         EXPECT_NE(dynamic_cast<HttpRemoteSettings*>(createRemoteSettings(url).get()), nullptr) << url;
     }
     auto file = std::dynamic_pointer_cast<FileRemoteSettings>(createRemoteSettings("designer/settings.json"));

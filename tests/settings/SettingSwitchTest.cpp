@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Image.h"
@@ -44,7 +43,8 @@ TEST_F(SettingSwitchTest, HidesEveryImageBelowItAndMakesThemIgnoreTaps) {
     EXPECT_FALSE(snow->activeSelf());
     EXPECT_FALSE(hiddenStar->activeSelf());
     EXPECT_TRUE(plain->activeSelf());
-    for (Node* n : {garland, snow, hiddenStar}) EXPECT_FALSE(n->getComponent<Image>()->raycastTarget()) << n->name();
+    for (Node* n : {garland, snow, hiddenStar})
+        EXPECT_FALSE(n->getComponent<Image>()->raycastTarget()) << n->name();
 
     // Served true while the game was in the background: shown on resume, inactive ones too.
     activate({{"ChristmasDecoration", "true"}});
