@@ -45,9 +45,9 @@ Rect Image::drawnLocalRect() const {
 bool Image::hitTestLocal(Vec2 local) const {
     Rect full = node().localRect();
     Rect drawn = drawnLocalRect();
-    // Without a picture the whole rectangle takes taps (transparent tap areas are common).
-    Rect area = sprite_ ? drawn : full;
-    if (!area.contains(local)) return false;
+    // Without a picture the whole (filled part of the) rectangle takes taps: invisible tap
+    // areas are common.
+    if (!drawn.contains(local)) return false;
     if (alphaHitThreshold_ <= 0 || !sprite_) return true;
     // The picture spans the aspect-fitted rectangle before the fill cut it.
     Rect picture = drawn;

@@ -124,16 +124,18 @@ void ScrollView::onDragEnd(const PointerEventData& e) {
 
 void ScrollView::onScroll(const PointerEventData& e) {
     if (!isLive()) return;
-    // Wheel away from the user shows what is above: the content moves down.
-    Vec2 d{e.delta.x, -e.delta.y};
-    if (vertical_ && !horizontal_) {
-        if (std::fabs(d.x) > std::fabs(d.y)) d.y = -d.x;
-        d.x = 0;
-    } else if (horizontal_ && !vertical_) {
-        if (std::fabs(d.y) > std::fabs(d.x)) d.x = d.y;
-        d.y = 0;
+    // Wheel towards the user (negative y) and tilt to the right scroll forward: down the
+    // content, or along it to the right. The content moves the other way.
+    Vec2 w = e.delta;
+    if (horizontal_ && vertical_) {
+        scrollBy(Vec2{-w.x, -w.y} * scrollSensitivity_);
+        return;
     }
-    scrollBy(d * scrollSensitivity_);
+    float forward = std::fabs(w.y) >= std::fabs(w.x) ? -w.y : w.x;
+    if (vertical_)
+        scrollBy(Vec2{0, forward} * scrollSensitivity_);
+    else if (horizontal_)
+        scrollBy(Vec2{-forward, 0} * scrollSensitivity_);
 }
 
 void ScrollView::loadFields(FieldReader& f) {
