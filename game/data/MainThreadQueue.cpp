@@ -8,8 +8,10 @@
 namespace pawvilla {
 
 MainThreadQueue& MainThreadQueue::shared() {
-    static MainThreadQueue queue;
-    return queue;
+    // Never destroyed: a fetch still finishing while the process exits may queue its follow-up
+    // after static objects have begun to go away.
+    static MainThreadQueue* queue = new MainThreadQueue;
+    return *queue;
 }
 
 void MainThreadQueue::EnqueueAction(std::function<void()> action) {

@@ -36,6 +36,19 @@ TEST(SettingsDocument, ConvertsStringsNumbersAndBooleansToText) {
     EXPECT_EQ(doc.skipped, (std::vector<std::string>{"List", "Nested", "Nothing"}));
 }
 
+TEST(SettingsDocument, SurvivesDeepNestingAndHugeNumbers) {
+    const std::string deep =
+        "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"b\": 1e999}";
+    // A number beyond the double range makes the whole document unreadable.
+    EXPECT_FALSE(readSettingsDocument(deep).ok);
+    const std::string nested =
+        "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"b\": 18446744073709551616}";
+    const auto doc = readSettingsDocument(nested);
+    ASSERT_TRUE(doc.ok) << doc.error;
+    EXPECT_EQ(doc.skipped, std::vector<std::string>{"a"});
+    EXPECT_EQ(doc.values.at("b"), "18446744073709551616");
+}
+
 TEST(SettingsDocument, RefusesWhatIsNotAJsonObject) {
     for (const char* text : {"", "not json", "{\"a\": ", "[1, 2]", "\"text\"", "42", "null",
                              "{\"a\": 1} trailing", "{\"a\": \"\xff\"}"}) {
