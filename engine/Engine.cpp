@@ -100,6 +100,10 @@ void Engine::setScreenSize(Vec2 size) {
 // ---------------------------------------------------------------- frame loop
 
 void Engine::frame(float dt) {
+    if (inFrame_) {
+        log::error("Engine::frame called from inside a frame; ignored");
+        return;
+    }
     if (!(dt >= 0)) dt = 0;
     inFrame_ = true;
     ++frameCount_;
