@@ -237,6 +237,19 @@ Vec2 Node::worldToLocal(Vec2 p) const {
     return inv.apply(p);
 }
 
+Rect Node::rectIn(const Node& space) const {
+    Transform2D toSpace = space.worldTransform().inverse() * worldTransform();
+    Rect r = localRect();
+    Vec2 pts[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
+    Vec2 lo = toSpace.apply(pts[0]), hi = lo;
+    for (auto& p : pts) {
+        Vec2 q = toSpace.apply(p);
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    return {lo, hi - lo};
+}
+
 bool Node::containsWorldPoint(Vec2 p) const {
     Vec2 l = worldToLocal(p);
     if (std::isnan(l.x)) return false;

@@ -112,6 +112,9 @@ public:
     bool containsWorldPoint(Vec2 p) const;
     // Screen point expressed in this node's own space.
     Vec2 worldToLocal(Vec2 p) const;
+    // The bounding box of this node's rectangle expressed in `space`'s own coordinates (for
+    // example a list item's bounds in its scroll view's viewport).
+    Rect rectIn(const Node& space) const;
 
     // A node that clips its children (a scroll view's viewport): taps outside it never reach
     // its descendants and the host masks their drawing to it.

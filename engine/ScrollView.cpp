@@ -31,16 +31,7 @@ Rect ScrollView::contentBoundsInViewport() const {
     Node* v = viewport();
     Node* c = content();
     if (!v || !c) return {};
-    Transform2D toViewport = v->worldTransform().inverse() * c->worldTransform();
-    Rect r = c->localRect();
-    Vec2 pts[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
-    Vec2 lo = toViewport.apply(pts[0]), hi = lo;
-    for (auto& p : pts) {
-        Vec2 q = toViewport.apply(p);
-        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-    }
-    return {lo, hi - lo};
+    return c->rectIn(*v);
 }
 
 Vec2 ScrollView::normalizedPosition() const {

@@ -112,7 +112,9 @@ public:
     // Builds from an already parsed document; `file` names it in messages.
     Result fromJson(const nlohmann::json& doc, const std::string& file);
 
-    // A fresh copy, or null (errors logged).
+    // A fresh copy, or null (errors logged). Its components wake while it is detached; prefer
+    // the form with a parent for anything whose awake() needs its place in the tree (singletons
+    // that make themselves persistent, for one).
     std::unique_ptr<Node> instantiate(const std::string& path);
     // A fresh copy added as the last child of `parent`, or null.
     Node* instantiate(const std::string& path, Node& parent);

@@ -53,6 +53,9 @@ TEST(NodeLayout, AnchorsPivotScaleAndRotationPlaceTheRectangle) {
     child.setSizeDelta({10, 10});
     EXPECT_EQ(child.worldPosition(), (Vec2{700, 700}));
     EXPECT_EQ(child.worldRect(), (Rect{{690, 690}, {20, 20}}));
+    // Bounds in another node's space: the child's 20 x 20 on screen is 10 x 10 in its parent.
+    expectNear(child.rectIn(parent), {{95, 95}, {10, 10}});
+    expectNear(child.rectIn(corner), {{590, -610}, {20, 20}});  // corner is turned by 90 degrees
 }
 
 TEST(NodeLayout, WorldPositionRoundTripsUnderTransformedParents) {
