@@ -3,9 +3,13 @@
 namespace pawvilla {
 
 SteppedClock::SteppedClock(DateTime start, int64_t startUptimeMillis, int framesPerSecond)
-    : startTicks_(start.ticks()), startUptime_(startUptimeMillis), fps_(framesPerSecond > 0 ? framesPerSecond : 60) {}
+    : startTicks_(start.ticks()),
+      startUptime_(startUptimeMillis),
+      fps_(framesPerSecond > 0 ? framesPerSecond : 60) {}
 
-int64_t SteppedClock::frameTicks() const { return frames_.load() * TimeSpan::TicksPerSecond / fps_; }
+int64_t SteppedClock::frameTicks() const {
+    return frames_.load() * TimeSpan::TicksPerSecond / fps_;
+}
 
 DateTime SteppedClock::now() const {
     return DateTime::fromTicks(startTicks_ + frameTicks() + extraWallTicks_.load(), DateTimeKind::Local);
@@ -15,13 +19,17 @@ int64_t SteppedClock::uptimeMillis() const {
     return startUptime_ + (frameTicks() + extraUptimeTicks_.load()) / TimeSpan::TicksPerMillisecond;
 }
 
-void SteppedClock::stepFrame() { frames_.fetch_add(1); }
+void SteppedClock::stepFrame() {
+    frames_.fetch_add(1);
+}
 
 void SteppedClock::advance(TimeSpan span) {
     extraWallTicks_.fetch_add(span.ticks);
     extraUptimeTicks_.fetch_add(span.ticks);
 }
 
-void SteppedClock::jumpWall(TimeSpan span) { extraWallTicks_.fetch_add(span.ticks); }
+void SteppedClock::jumpWall(TimeSpan span) {
+    extraWallTicks_.fetch_add(span.ticks);
+}
 
 }  // namespace pawvilla

@@ -44,6 +44,13 @@ public:
     static void setItemToPlace(std::shared_ptr<Goods> goods);
     // Returns the goods and empties the slot.
     static std::shared_ptr<Goods> getItemToPlace();
+    // Opens a scene in place of the current one; with `addCurrentSceneToStack` the scene shown
+    // now is remembered for the way back. `restore` asks the new screen for its saved position.
+    static void showScene(const std::string& sceneName, bool addCurrentSceneToStack, bool restore);
+    // Back along the history; with an empty history, back to the active level.
+    static void returnToPreviousScene();
+    // Forgets the history and restarts through the loader, which then opens the active level.
+    static void dropHistoryAndShowLevel();
 
     // --- Dates ---
     // Decimal text of the 64-bit binary form.

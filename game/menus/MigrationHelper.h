@@ -10,8 +10,9 @@ namespace pawvilla {
 class MigrationHelper {
 public:
     // The content packs in the order they unlock.
-    static constexpr std::array<std::string_view, 8> shopPacks{
-        "ShopPack1", "ShopPack2", "ShopPack3", "ShopPack4", "ShopPack5", "ShopPack6", "ShopPack7", "ShopPack8"};
+    static constexpr std::array<std::string_view, 8> shopPacks{"ShopPack1", "ShopPack2", "ShopPack3",
+                                                               "ShopPack4", "ShopPack5", "ShopPack6",
+                                                               "ShopPack7", "ShopPack8"};
 
     // Players still in the tutorial are new players: nothing to migrate for them.
     static void checkShopPacks();

@@ -45,11 +45,21 @@ std::optional<TimeSpan> parseDuration(std::string_view text) {
     if (text.empty()) return std::nullopt;
     double unitSeconds = 1;
     switch (text.back()) {
-        case 's': unitSeconds = 1; break;
-        case 'm': unitSeconds = 60; break;
-        case 'h': unitSeconds = 3600; break;
-        case 'd': unitSeconds = 86400; break;
-        default: unitSeconds = 0; break;
+        case 's':
+            unitSeconds = 1;
+            break;
+        case 'm':
+            unitSeconds = 60;
+            break;
+        case 'h':
+            unitSeconds = 3600;
+            break;
+        case 'd':
+            unitSeconds = 86400;
+            break;
+        default:
+            unitSeconds = 0;
+            break;
     }
     std::string_view number = unitSeconds == 0 ? text : text.substr(0, text.size() - 1);
     if (unitSeconds == 0) unitSeconds = 1;
@@ -81,7 +91,8 @@ RunScript parseRunScript(const std::string& text) {
         std::string_view timeWord = takeWord(rest);
         auto at = parseNumber(timeWord);
         if (!at || *at < 0)
-            return fail("\"" + std::string(timeWord) + "\" is not a time in seconds (a line reads \"<seconds> <step>\")");
+            return fail("\"" + std::string(timeWord) +
+                        "\" is not a time in seconds (a line reads \"<seconds> <step>\")");
         if (*at < lastAt)
             return fail("steps must come in time order (" + formatSeconds(*at) + " s comes after " +
                         formatSeconds(lastAt) + " s)");
@@ -112,8 +123,7 @@ RunScript parseRunScript(const std::string& text) {
             step.action = ScriptAction::Quit;
         } else if (verb == "advance") {
             auto span = parseDuration(rest);
-            if (rest.empty() || !span)
-                return fail("advance needs one duration such as 90s, 15m, 10h or 2d");
+            if (rest.empty() || !span) return fail("advance needs one duration such as 90s, 15m, 10h or 2d");
             if (!paused) return fail("advance is for time away from the game: put a pause step before it");
             step.action = ScriptAction::Advance;
             step.span = *span;
@@ -135,12 +145,18 @@ const ScriptStep* ScriptCursor::nextDue(double elapsedSeconds) {
 
 const char* scriptActionName(ScriptAction action) {
     switch (action) {
-        case ScriptAction::Tap: return "tap";
-        case ScriptAction::Pause: return "pause";
-        case ScriptAction::Resume: return "resume";
-        case ScriptAction::Back: return "back";
-        case ScriptAction::Quit: return "quit";
-        case ScriptAction::Advance: return "advance";
+        case ScriptAction::Tap:
+            return "tap";
+        case ScriptAction::Pause:
+            return "pause";
+        case ScriptAction::Resume:
+            return "resume";
+        case ScriptAction::Back:
+            return "back";
+        case ScriptAction::Quit:
+            return "quit";
+        case ScriptAction::Advance:
+            return "advance";
     }
     return "?";
 }

@@ -22,11 +22,11 @@ namespace pawvilla {
 enum class ScriptAction { Tap, Pause, Resume, Back, Quit, Advance };
 
 struct ScriptStep {
-    double at = 0;            // seconds of run time
+    double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;         // Tap
-    TimeSpan span;            // Advance
-    int line = 0;             // 1-based line of the script
+    std::string node;  // Tap
+    TimeSpan span;     // Advance
+    int line = 0;      // 1-based line of the script
 };
 
 struct RunScript {

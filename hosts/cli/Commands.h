@@ -10,6 +10,8 @@ namespace pawvilla {
 void addPrefsCommands(CLI::App& app);
 // `settings serve` (SettingsCommands.cpp)
 void addSettingsCommands(CLI::App& app);
+// `run` (RunCommand.cpp)
+void addRunCommand(CLI::App& app);
 
 // Thrown by a command that ran but could not do its job: main prints the message on stderr and
 // exits with the code. (Mistakes in the command line itself are the other CLI::ParseErrors.)

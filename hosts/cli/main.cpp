@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     pawvilla::addPrefsCommands(app);
     pawvilla::addSettingsCommands(app);
+    pawvilla::addRunCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

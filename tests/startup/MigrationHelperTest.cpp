@@ -51,9 +51,9 @@ struct VersionCase {
 
 TEST_F(MigrationHelperTest, StepsDependOnTheVersionOfTheLastRun) {
     const VersionCase cases[] = {
-        {std::nullopt, true, true},  {"", true, true},         {"1.3.4", true, true},
-        {"1.3", true, true},         {"1.3.5", false, true},   {"1.5.13", false, true},
-        {"1.5.14", false, false},    {"1.6.0", false, false},  {"not a version", true, true},
+        {std::nullopt, true, true}, {"", true, true},        {"1.3.4", true, true},
+        {"1.3", true, true},        {"1.3.5", false, true},  {"1.5.13", false, true},
+        {"1.5.14", false, false},   {"1.6.0", false, false}, {"not a version", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(none)"));
@@ -65,7 +65,8 @@ TEST_F(MigrationHelperTest, StepsDependOnTheVersionOfTheLastRun) {
 
         EXPECT_EQ(activatedPacks(), c.firstThreePacks ? 3 : 0);
         if (c.firstThreePacks) {
-            for (int i = 0; i < 3; ++i) EXPECT_TRUE(GameState::isPackActivated(std::string(MigrationHelper::shopPacks[i])));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(GameState::isPackActivated(std::string(MigrationHelper::shopPacks[i])));
             EXPECT_EQ(GameState::getEventTime("ShopPack1", DateTime::minValue()), tp.clock->now());
         }
         EXPECT_EQ(PrefsCodec::GetLong(Keys::askForNotifications, -1), c.notificationCounter ? 2 : -1);

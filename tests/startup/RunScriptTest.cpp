@@ -13,7 +13,7 @@ TEST(RunScriptTest, DurationsTakeAUnitOrCountSeconds) {
         const char* text;
         std::optional<double> seconds;
     } cases[] = {
-        {"90s", 90}, {"15m", 900}, {"10h", 36000}, {"2d", 172800}, {"1.5h", 5400}, {"45", 45}, {"0s", 0},
+        {"90s", 90}, {"15m", 900}, {"10h", 36000}, {"2d", 172800}, {"1.5h", 5400}, {"45", 45},  {"0s", 0},
         {"", {}},    {"s", {}},    {"-5m", {}},    {"10w", {}},    {"ten", {}},    {"5 m", {}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,93 @@
+#include "game/menus/GlobalPauseListener.h"
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "game/audio/MainMusic.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/menus/LevelLoader.h"
+#include "game/menus/MigrationHelper.h"
+#include "game/menus/StartupHooks.h"
+#include "game/scenes/SceneNames.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+
+void GlobalPauseListener::resetProcessFlags() {
+    wasInLevelLoader_ = false;
+    reloading_ = false;
+}
+
+void GlobalPauseListener::awake() {
+    if (instance_ && instance_.get() != this) {
+        destroy();
+        return;
+    }
+    instance_ = this;
+}
+
+void GlobalPauseListener::start() {
+    // Diagnostic lines are for development runs; players never see them.
+    log::setDebugEnabled(false);
+}
+
+void GlobalPauseListener::onDestroy() {
+    if (isActive()) instance_.reset();
+}
+
+void GlobalPauseListener::update(float) {
+    if (!isActive()) return;
+    if (Engine* e = Engine::instance(); e && e->backKeyDown()) handleBackKey();
+}
+
+void GlobalPauseListener::handleBackKey() {
+    const std::string shown = engine().currentSceneName();
+    // Nothing lies behind the loader or the consent screen: going "back" from them would skip
+    // the loading or walk into a level before the terms were accepted. Like the level itself,
+    // they send the game to the background instead.
+    if (shown == SceneNames::loader || shown == SceneNames::consent || shown == GameState::getLevel()) {
+        platform().appInfo->moveToBackground();
+        return;
+    }
+    GameState::returnToPreviousScene();
+}
+
+void GlobalPauseListener::onPause() {
+    if (!isActive()) return;
+    platform().analytics->logEvent("c_finished_session");
+    if (MainMusic* music = MainMusic::instance()) music->StopMusic();
+    GameState::resetSession();
+}
+
+void GlobalPauseListener::onQuit() {
+    if (!isActive()) return;
+    platform().analytics->logEvent("c_closed_game");
+    GameState::resetSession();
+}
+
+void GlobalPauseListener::onResume() {
+    if (!isActive()) return;
+    if (MainMusic* music = MainMusic::instance()) music->PlayMusic();
+    platform().analytics->logEvent("c_started_session");
+    MigrationHelper::checkShopPacks();
+
+    const DateTime lastEnd = GameState::getLastEndSessionTime();
+    const DateTime now = platform().clock->now();
+    GameState::saveUserVisit(now);
+    // No session has ended yet: nothing to measure the absence against.
+    if (lastEnd.isMin()) return;
+
+    const double minutesAway = (now - lastEnd).totalMinutes();
+    if (minutesAway > CloudSettings::getBackToSceneTimeThreshold() && GameState::isTutorialFinished() &&
+        !wasInLevelLoader_) {
+        // A long absence: restart through the loader, which catches up on everything that
+        // happened meanwhile.
+        if (LevelLoader::ratingPopupDue(now))
+            if (auto& request = startupHooks().requestRatingPopup) request();
+        GameState::dropHistoryAndShowLevel();
+        reloading_ = true;
+    }
+    wasInLevelLoader_ = false;
+}
+
+}  // namespace pawvilla

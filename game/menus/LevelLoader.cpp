@@ -1,0 +1,119 @@
+#include "game/menus/LevelLoader.h"
+
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/ProgressBar.h"
+#include "engine/Routine.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/data/Keys.h"
+#include "game/menus/GlobalPauseListener.h"
+#include "game/menus/MigrationHelper.h"
+#include "game/menus/StartupHooks.h"
+#include "game/scenes/SceneNames.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kRatingEarliestHour = 5;
+const char kLocalizationFolder[] = "Localization";
+
+Routine completeNextFrame(std::function<void()> done) {
+    co_await nextFrame();
+    done();
+}
+
+}  // namespace
+
+std::string LevelLoader::languageFor(const std::string& systemLanguage) {
+    std::string code = systemLanguage.substr(0, 2);
+    for (char& ch : code) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (code == "ru") return "RU";
+    if (code == "ja") return "JP";
+    return "EN";
+}
+
+bool LevelLoader::ratingPopupDue(const DateTime& now) {
+    return GameState::getCounter(Keys::DailyCounters::pawvillaRatingPopupShow, now) == 0 &&
+           now.hour() >= kRatingEarliestHour;
+}
+
+void LevelLoader::awake() {
+    Platform& p = platform();
+    GlobalPauseListener::setWasInLevelLoader(true);
+
+    // The tables live under the resources; hosts without resources still get the keys back.
+    std::filesystem::path folder = kLocalizationFolder;
+    if (Engine* e = Engine::instance(); e && !e->resources().root().empty())
+        folder = e->resources().root() / kLocalizationFolder;
+    p.localization->load(folder.string());
+    p.localization->setLanguage(languageFor(p.appInfo->systemLanguage()));
+
+    p.appInfo->setTargetFrameRate(kFrameRate);
+
+    runLoaders();
+
+    const DateTime now = p.clock->now();
+    const int days = GameState::getDaysSinceFirstLaunch(now);
+    CloudSettings::sync(days == -1);
+    if (days == -1) {
+        GameState::setFirstLaunchDate(now);
+        GameState::setLastLaunchVersion(p.appInfo->version());
+    }
+
+    p.analytics->logEvent("c_started_game");
+    if (auto& refresh = startupHooks().refreshSignIn) refresh();
+    p.analytics->setCollectionEnabled(true);
+    setProgress(0.3f);
+}
+
+void LevelLoader::runLoaders() {
+    // Each catalogue stands on its own: one that fails is reported and the others still load.
+    for (const StartupLoader& loader : startupHooks().loaders) {
+        if (!loader.load) continue;
+        try {
+            loader.load();
+        } catch (const std::exception& e) {
+            log::error("Loading " + loader.name + " failed: " + e.what());
+        }
+    }
+}
+
+void LevelLoader::start() {
+    const DateTime now = platform().clock->now();
+    if (ratingPopupDue(now)) {
+        if (auto& request = startupHooks().requestRatingPopup) request();
+        MigrationHelper::checkShopPacks();
+    }
+    setProgress(0.6f);
+
+    Ref<LevelLoader> self(this);
+    auto done = [self] {
+        if (LevelLoader* loader = self.get(); loader && !loader->done_) loader->itemsLoaded();
+    };
+    if (auto& loadItems = startupHooks().loadItems) {
+        loadItems(done);
+    } else {
+        startRoutine(completeNextFrame(done), "LevelLoader.items");
+    }
+}
+
+void LevelLoader::itemsLoaded() {
+    done_ = true;
+    GlobalPauseListener::setReloading(false);
+    setProgress(1.0f);
+    const std::string next = GameState::isTermsOfUseAccepted() ? GameState::getLevel() : SceneNames::consent;
+    engine().loadSceneAsync(next);
+}
+
+void LevelLoader::setProgress(float value) {
+    if (ProgressBar* bar = progress.get()) bar->setValue(value);
+}
+
+}  // namespace pawvilla

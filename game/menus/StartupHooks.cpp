@@ -1,0 +1,14 @@
+#include "game/menus/StartupHooks.h"
+
+namespace pawvilla {
+
+StartupHooks& startupHooks() {
+    static StartupHooks hooks;
+    return hooks;
+}
+
+void resetStartupHooks() {
+    startupHooks() = StartupHooks{};
+}
+
+}  // namespace pawvilla

@@ -1,0 +1,32 @@
+#pragma once
+// Start-up work that belongs to features built on their own: they register it here when the
+// game's scenes are registered, and the loader and the pause listener call it at the right
+// moment. A hook left empty is skipped.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pawvilla {
+
+struct StartupLoader {
+    std::string name;            // for log lines ("bowls", "cats")
+    std::function<void()> load;  // runs during the cold start, in registration order
+};
+
+struct StartupHooks {
+    // Catalogues loaded before the remote settings sync starts (the bowls, the cat roster).
+    std::vector<StartupLoader> loaders;
+    // Refreshes the signed-in user id.
+    std::function<void()> refreshSignIn;
+    // Asks the next level opening to show the rating popup.
+    std::function<void()> requestRatingPopup;
+    // Loads the item catalogue and calls `done` once it is ready, in this frame or a later one.
+    // Unset: the catalogue counts as ready on the next frame.
+    std::function<void(std::function<void()> done)> loadItems;
+};
+
+StartupHooks& startupHooks();
+// Empties every hook (tests start from nothing; hosts register again).
+void resetStartupHooks();
+
+}  // namespace pawvilla

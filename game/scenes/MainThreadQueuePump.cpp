@@ -1,0 +1,11 @@
+#include "game/scenes/MainThreadQueuePump.h"
+
+#include "game/data/MainThreadQueue.h"
+
+namespace pawvilla {
+
+void MainThreadQueuePump::update(float) {
+    MainThreadQueue::shared().drain();
+}
+
+}  // namespace pawvilla

@@ -1,0 +1,56 @@
+#pragma once
+// Small builders for the screens made in code: stretched nodes, pictures with a plain colour
+// when the art is missing, texts taken from the localisation tables, and buttons with a label.
+// Sizes are fractions of the parent, so screens fit whatever screen size the host picks.
+#include <initializer_list>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Text.h"
+
+namespace pawvilla {
+
+class Button;
+class Image;
+class Node;
+
+// Shows the localisation text of `key` in the Text of its node: at once, and again when the
+// scene starts (the loader scene loads the tables while it is being built).
+class LocalizedText : public Component {
+public:
+    LocalizedText() = default;
+    explicit LocalizedText(std::string key) : key(std::move(key)) {}
+    std::string key;
+    void awake() override;
+    void start() override;
+    void apply();
+};
+
+namespace kit {
+
+// Colours of the interface when a picture is missing.
+inline constexpr Color cream{0.99f, 0.95f, 0.86f, 1};
+inline constexpr Color cocoa{0.36f, 0.24f, 0.18f, 1};
+inline constexpr Color leaf{0.45f, 0.72f, 0.42f, 1};
+inline constexpr Color sky{0.62f, 0.80f, 0.93f, 1};
+inline constexpr Color peach{0.98f, 0.78f, 0.62f, 1};
+inline constexpr Color rose{0.93f, 0.55f, 0.55f, 1};
+inline constexpr Color white{1, 1, 1, 1};
+
+// A child spanning [min, max] of its parent (fractions).
+Node& area(Node& parent, const std::string& name, Vec2 min, Vec2 max);
+// A picture filling its node: the first of `sprites` that exists, else a plain `fallback`.
+// Decorations let taps through; only buttons take them.
+Image& picture(Node& node, std::initializer_list<const char*> sprites, Color fallback,
+               bool takesTaps = false);
+// A localised text filling [min, max] of the parent. `height` is the font size as a fraction
+// of the screen height.
+Text& label(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max, float height,
+            Color color = cocoa, FontStyle style = FontStyle::Normal);
+// A button with a localised label: the node takes taps through its picture.
+Button& button(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max,
+               std::initializer_list<const char*> sprites, Color fallback, float textHeight = 0.028f);
+
+}  // namespace kit
+}  // namespace pawvilla

@@ -1,0 +1,320 @@
+// `pawvilla-cli run`: the whole game on a save, with no window and no sound device. Time comes
+// from a stepped clock (1/60 s per frame, from a chosen start), taps and trips to the background
+// come from a script, and every scene change is printed as `scene <name>`, so designers and tests
+// can replay a session on a save and look at the result with `prefs dump`.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/RunScript.h"
+#include "game/scenes/SceneNames.h"
+#include "hosts/cli/Commands.h"
+#include "platform/HeadlessAudio.h"
+#include "platform/Platform.h"
+#include "platform/SteppedClock.h"
+#include "platform/real/DataFolder.h"
+#include "platform/real/DesktopAppInfo.h"
+#include "platform/real/FileAnalytics.h"
+#include "platform/real/JsonLocalization.h"
+#include "platform/real/SystemClock.h"
+#include "platform/remote/RemoteSettingsSource.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+namespace pawvilla {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDefaultRunSeconds = 10;
+// After the last scripted step the run goes on a little, so the step's effect is seen.
+constexpr double kAfterLastStepSeconds = 1;
+
+struct RunOptions {
+    std::string save;
+    std::string start;
+    std::string duration;
+    std::string script;
+    std::string screenshotDir;
+    std::string settings;
+    std::string assets;
+    std::string language;
+};
+
+// The installation as a headless run sees it: the real version and start count (kept beside the
+// save, like the game keeps it beside its own), the language asked for, and a background request
+// that the run loop carries out after the frame.
+class HeadlessAppInfo : public AppInfo {
+public:
+    HeadlessAppInfo(const std::string& folder, std::string language)
+        : real_(folder), language_(std::move(language)) {
+        real_.recordStart();
+    }
+    std::string version() const override { return real_.version(); }
+    int64_t sessionCount() const override { return real_.sessionCount(); }
+    std::string systemLanguage() const override {
+        return language_.empty() ? real_.systemLanguage() : language_;
+    }
+    std::string platformName() const override { return real_.platformName(); }
+    void moveToBackground() override { backgroundRequested = true; }
+
+    bool backgroundRequested = false;
+
+private:
+    DesktopAppInfo real_;
+    std::string language_;
+};
+
+// A headless run opens no browser: it reports the link instead.
+class PrintingLinkOpener : public LinkOpener {
+public:
+    bool open(const std::string& url) override {
+        std::cout << "link " << url << std::endl;
+        return true;
+    }
+};
+
+std::string readScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw CommandFailure("cannot read the script " + path + ": " + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path findAssetsFolder(const std::string& given) {
+    std::vector<fs::path> candidates;
+    if (!given.empty()) {
+        candidates.emplace_back(given);
+    } else if (const char* env = std::getenv("PAWVILLA_ASSETS"); env && *env) {
+        candidates.emplace_back(env);
+    } else {
+        std::error_code ec;
+        fs::path program = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) candidates.push_back(program.parent_path().parent_path() / "share" / "pawvilla" / "assets");
+#ifdef PAWVILLA_SOURCE_ASSETS
+        candidates.emplace_back(PAWVILLA_SOURCE_ASSETS);
+#endif
+    }
+    for (const auto& c : candidates) {
+        std::error_code ec;
+        if (fs::is_directory(c, ec)) return c;
+    }
+    std::string tried;
+    for (const auto& c : candidates) tried += "\n  " + c.string();
+    throw CommandFailure("cannot find the game's assets; looked in:" + tried +
+                         "\n(set PAWVILLA_ASSETS or pass --assets)");
+}
+
+DateTime startTime(const std::string& text) {
+    if (text.empty()) return SystemClock().now();
+    auto t = DateTime::parseIso(text, DateTimeKind::Local);
+    if (!t) throw CommandFailure("--start " + text + ": not a local time such as 2026-12-22T10:00:00");
+    return *t;
+}
+
+class HeadlessRun {
+public:
+    explicit HeadlessRun(const RunOptions& o) : options_(o) {}
+
+    void run() {
+        // Everything that can be wrong with the command line is found before the save is touched.
+        RunScript script;
+        if (!options_.script.empty()) {
+            script = parseRunScript(readScriptFile(options_.script));
+            if (script.error) throw CommandFailure(options_.script + ": " + *script.error);
+        }
+        const double seconds = runSeconds(script);
+        const DateTime start = startTime(options_.start);
+        const fs::path assets = findAssetsFolder(options_.assets);
+        if (!options_.screenshotDir.empty())
+            std::cerr
+                << "pawvilla-cli: --screenshot-dir: this pawvilla-cli has no renderer, so no screenshots are "
+                   "written; `pawvilla` draws the same scenes\n";
+
+        openSave();
+        installServices(start, assets);
+
+        EngineConfig config;
+        config.assetsRoot = assets;
+        config.screenSize = {540, 960};
+        config.clock = clock_;
+        Engine engine(config);
+        registerGameScenes(engine);
+        Subscription printScenes = engine.sceneChanged.subscribe(
+            [](const std::string&, const std::string& now) { std::cout << "scene " << now << std::endl; });
+        // The save is made durable at the end of every frame.
+        Subscription commit = engine.atEndOfFrame([this] { commitSave(); });
+
+        engine.loadScene(SceneNames::loader);
+        ScriptCursor steps(std::move(script.steps));
+        bool quit = false;
+        while (!quit) {
+            const double elapsed = double(clock_->frames()) / clock_->framesPerSecond();
+            while (const ScriptStep* step = steps.nextDue(elapsed)) {
+                quit = perform(engine, *step);
+                if (quit) break;
+            }
+            if (quit || elapsed >= seconds) break;
+
+            // While the game is in the background no frames run, but time goes on.
+            clock_->stepFrame();
+            if (!engine.isPaused()) engine.frame(float(clock_->frameSeconds()));
+            if (appInfo_->backgroundRequested) {
+                appInfo_->backgroundRequested = false;
+                std::cout << "background" << std::endl;
+                engine.pause();
+                commitSave();
+            }
+        }
+        commitSave();
+        printScenes.reset();
+        commit.reset();
+    }
+
+    ~HeadlessRun() { pawvilla::installPlatform({}); }
+
+private:
+    double runSeconds(const RunScript& script) const {
+        if (!options_.duration.empty()) {
+            auto span = parseDuration(options_.duration);
+            if (!span)
+                throw CommandFailure("--for " + options_.duration +
+                                     ": not a duration such as 90s, 15m, 10h or 2d");
+            return span->totalSeconds();
+        }
+        double seconds = kDefaultRunSeconds;
+        if (!script.steps.empty())
+            seconds = std::max(seconds, script.steps.back().at + kAfterLastStepSeconds);
+        return seconds;
+    }
+
+    void openSave() {
+        std::string path = options_.save;
+        if (path.empty()) {
+            if (auto error = ensureFolder(dataFolderPath())) throw CommandFailure(*error);
+            path = defaultSavePath();
+        }
+        auto opened = SqliteKeyValueStore::open(path);
+        if (!opened.store) throw CommandFailure(opened.status.message);
+        if (!opened.status.message.empty()) std::cerr << "pawvilla-cli: " << opened.status.message << "\n";
+        store_ = std::move(opened.store);
+        folder_ = fs::absolute(fs::path(path)).parent_path().string();
+    }
+
+    void installServices(const DateTime& start, const fs::path& assets) {
+        clock_ = std::make_shared<SteppedClock>(start);
+        appInfo_ = std::make_shared<HeadlessAppInfo>(folder_, options_.language);
+        Platform p;
+        p.store = store_;
+        p.clock = clock_;
+        p.appInfo = appInfo_;
+        p.analytics = std::make_shared<FileAnalytics>(folder_, clock_);
+        p.localization = std::make_shared<JsonLocalization>();
+        p.links = std::make_shared<PrintingLinkOpener>();
+        p.remoteSettings = createRemoteSettings(options_.settings);
+        p.audio = std::make_shared<HeadlessAudio>(assets.string(), clock_);
+        pawvilla::installPlatform(std::move(p));
+    }
+
+    void commitSave() {
+        if (store_ && !store_->commit() && !commitReported_) {
+            commitReported_ = true;
+            std::cerr << "pawvilla-cli: cannot write the save " << store_->path()
+                      << "; progress is not kept\n";
+        }
+    }
+
+    // Carries out one step; true when the game quit.
+    bool perform(Engine& engine, const ScriptStep& step) {
+        const std::string where = "line " + std::to_string(step.line) + ": ";
+        auto mustBeShown = [&] {
+            if (engine.isPaused())
+                throw CommandFailure(where + scriptActionName(step.action) +
+                                     ": the game is in the background (resume it first)");
+        };
+        switch (step.action) {
+            case ScriptAction::Tap: {
+                mustBeShown();
+                switch (engine.tapNode(step.node)) {
+                    case Engine::TapResult::Delivered:
+                        break;
+                    case Engine::TapResult::NotFound:
+                        throw CommandFailure(where + "tap " + step.node +
+                                             ": no active node of that name in scene " +
+                                             engine.currentSceneName());
+                    case Engine::TapResult::Blocked:
+                        throw CommandFailure(where + "tap " + step.node +
+                                             ": something in front of it took the tap");
+                    case Engine::TapResult::Missed:
+                        throw CommandFailure(where + "tap " + step.node + ": it does not take taps");
+                }
+                break;
+            }
+            case ScriptAction::Back:
+                mustBeShown();
+                engine.backKey();
+                break;
+            case ScriptAction::Pause:
+                engine.pause();
+                break;
+            case ScriptAction::Resume:
+                engine.resume();
+                break;
+            case ScriptAction::Advance:
+                clock_->advance(step.span);
+                break;
+            case ScriptAction::Quit:
+                engine.quit();
+                commitSave();
+                return true;
+        }
+        commitSave();
+        return false;
+    }
+
+    RunOptions options_;
+    std::shared_ptr<SqliteKeyValueStore> store_;
+    std::string folder_;
+    std::shared_ptr<SteppedClock> clock_;
+    std::shared_ptr<HeadlessAppInfo> appInfo_;
+    bool commitReported_ = false;
+};
+
+}  // namespace
+
+void addRunCommand(CLI::App& app) {
+    auto options = std::make_shared<RunOptions>();
+    CLI::App* run = app.add_subcommand(
+        "run", "Run the game headless on a save, with a stepped clock and an optional script");
+    run->add_option("--save", options->save,
+                    "The save file (default: the game's own, " + defaultSavePath() + ")");
+    run->add_option("--start", options->start,
+                    "Local time the run starts at, e.g. 2026-12-22T10:00:00 (default: now)");
+    run->add_option("--for", options->duration,
+                    "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
+                    "script's last step); the run then stops without quitting the game");
+    run->add_option("--script", options->script,
+                    "Steps, one a line: '<seconds> tap <node>|pause|resume|back|quit|advance <duration>'");
+    run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
+    run->add_option("--settings", options->settings,
+                    "Remote settings: an http(s) URL or a JSON file (default: none)");
+    run->add_option("--assets", options->assets,
+                    "The game's assets folder (default: PAWVILLA_ASSETS or the installed one)");
+    run->add_option("--language", options->language,
+                    "The device language the game sees: en, ru, ja (default: from the locale)");
+    run->callback([options] { HeadlessRun(*options).run(); });
+}
+
+}  // namespace pawvilla

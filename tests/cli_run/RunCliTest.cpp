@@ -1,0 +1,178 @@
+// `pawvilla-cli run` end to end: the built program on real save files in a temporary folder,
+// looked at afterwards with `pawvilla-cli prefs dump`.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "game/data/GameState.h"
+#include "tests/support/RunProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace pawvilla {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = PAWVILLA_BINARY_DIR "/hosts/cli/pawvilla-cli";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+DateTime at(const char* iso) {
+    return *DateTime::parseIso(iso, DateTimeKind::Local);
+}
+
+class RunCli : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(kCli)) << kCli << " was not built"; }
+
+    ProcessResult cli(std::vector<std::string> args) {
+        args.insert(args.begin(), kCli);
+        auto r = runProcess(args, "",
+                            {{"XDG_DATA_HOME", dir.file("xdg")},
+                             {"HOME", dir.file("home")},
+                             {"TZ", "UTC"},
+                             {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
+        EXPECT_EQ(r.signal, 0) << "crashed: " << r.err;
+        return r;
+    }
+
+    ProcessResult run(const std::string& start, const std::string& duration, const std::string& script = "") {
+        std::vector<std::string> args = {"run", "--save", save, "--start", start, "--for", duration};
+        if (!script.empty()) {
+            const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
+            writeFile(file, script);
+            args.insert(args.end(), {"--script", file});
+        }
+        return cli(args);
+    }
+
+    nlohmann::json dump() {
+        auto r = cli({"prefs", "dump", "--save", save});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return nlohmann::json::parse(r.out, nullptr, false);
+    }
+
+    static DateTime dateOf(const nlohmann::json& saved, const char* key) {
+        return GameState::string2DateTime(saved.at(key).at("value").get<std::string>());
+    }
+    static int64_t longOf(const nlohmann::json& saved, const std::string& key) {
+        uint32_t low = uint32_t(saved.at(key + "_lowBits").at("value").get<int32_t>());
+        int64_t high = saved.at(key + "_highBits").at("value").get<int32_t>();
+        return int64_t(uint64_t(high) << 32 | low);
+    }
+
+    std::vector<std::string> analyticsEvents() {
+        std::vector<std::string> names;
+        std::ifstream in(dir.file("analytics.jsonl"));
+        for (std::string line; std::getline(in, line);)
+            names.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+        return names;
+    }
+
+    TempDir dir;
+    std::string save = dir.file("save.db");
+    int scripts = 0;
+};
+
+TEST_F(RunCli, FreshSaveGoesFromTheLoaderToTheConsent) {
+    auto r = run("2026-12-22T10:00:00", "2s");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene"}));
+    EXPECT_FALSE(fs::exists(dir.file("xdg"))) << "a run on a given save keeps out of the game's own folder";
+}
+
+TEST_F(RunCli, AcceptingTheConsentOpensTheLevelAndIsSaved) {
+    auto r = run("2026-12-22T10:00:00", "3s", "# the new player agrees at once\n1 tap AcceptButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
+                                                      "scene TwoStoriedHouseScene"}));
+
+    auto saved = dump();
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved.at("is_terms_of_use_accepted"), (nlohmann::json{{"type", "int"}, {"value", 1}}));
+    EXPECT_EQ(saved.at("active_level").at("value"), "TwoStoriedHouseScene");
+    EXPECT_EQ(saved.at("last_launch_version").at("value"), PAWVILLA_VERSION_STRING);
+    const DateTime firstLaunch = dateOf(saved, "first_launch");
+    EXPECT_GE(firstLaunch, at("2026-12-22T10:00:00"));
+    EXPECT_LE(firstLaunch, at("2026-12-22T10:00:01"));
+    EXPECT_EQ(longOf(saved, "ask_for_notifications"), 2);
+}
+
+TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
+    ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
+    ASSERT_EQ(cli({"prefs", "set", "is_tutorial_finished", "--int", "1", "--save", save}).exitCode, 0);
+
+    // The second launch of the game, two hours later.
+    auto r = run("2026-12-22T12:00:00", "1m",
+                 "2 pause\n"
+                 "2 advance 1m\n"
+                 "2 resume\n"
+                 "3 pause\n"
+                 "3 advance 20m\n"
+                 "3 resume\n"
+                 "6 back\n"
+                 "7 resume\n"
+                 "8 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The first return after a cold start never reloads; the long absence after it does.
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene",
+                                                      "scene LevelLoaderScene", "scene TwoStoriedHouseScene",
+                                                      "background"}));
+
+    auto saved = dump();
+    // Two launches so far; this one's sessions ended at the two pauses, the back key and the quit.
+    EXPECT_EQ(longOf(saved, "total_session_number"), 2 + 4);
+    EXPECT_EQ(saved.at("today_sessions_counter").at("value"), 5);
+    const DateTime quitAt = at("2026-12-22T12:21:08");
+    EXPECT_EQ(dateOf(saved, "end_session_time"), quitAt);
+    EXPECT_EQ(dateOf(saved, "last_session_date_time"), at("2026-12-22T00:00:00"));
+    EXPECT_FALSE(saved.contains("sessions_since_last_ad_displaying"));
+
+    EXPECT_EQ(analyticsEvents(), (std::vector<std::string>{
+                                     "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
+                                     "c_started_game", "c_finished_session", "c_started_session",
+                                     "c_finished_session", "c_started_session", "c_started_game",
+                                     "c_finished_session", "c_started_session", "c_closed_game"}));
+}
+
+TEST_F(RunCli, ABadScriptLineIsReportedAndTheSaveIsLeftAlone) {
+    auto r = run("2026-12-22T10:00:00", "5s", "1 tap AcceptButton\n\n2 wiggle\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("wiggle"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(RunCli, ATapOnAMissingNodeEndsTheRunWithAReason) {
+    auto r = run("2026-12-22T10:00:00", "5s", "1 tap ShopButton\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("line 1: tap ShopButton"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ConsentScene"), std::string::npos) << r.err;
+}
+
+TEST_F(RunCli, ACorruptStoredDateDoesNotEndTheGame) {
+    ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
+    ASSERT_EQ(cli({"prefs", "set", "first_launch", "--string", "yesterday", "--save", save}).exitCode, 0);
+
+    auto r = run("2026-12-23T10:00:00", "3s", "1 pause\n1 resume\n2 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene"}));
+    EXPECT_NE(r.err.find("yesterday"), std::string::npos) << "the broken value is reported: " << r.err;
+    EXPECT_EQ(dateOf(dump(), "end_session_time"), at("2026-12-23T10:00:02"));
+}
+
+}  // namespace
+}  // namespace pawvilla
