@@ -6,6 +6,7 @@
 #include "platform/Analytics.h"
 #include "platform/AppInfo.h"
 #include "platform/Audio.h"
+#include "platform/Capture.h"
 #include "platform/Clock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/LinkOpener.h"
@@ -23,6 +24,7 @@ struct Platform {
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<RemoteSettings> remoteSettings;
     std::shared_ptr<Audio> audio;
+    std::shared_ptr<Capture> capture;  // reading back the screen (photos)
 };
 
 // The installed platform. Accessing a service that was not installed is a programming error

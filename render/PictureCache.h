@@ -1,0 +1,71 @@
+#pragma once
+// Textures for pictures, made on first use and kept while they are drawn. Vector pictures are
+// rasterised near the size they take on screen (rounded up to a size step, so a picture that
+// grows a little does not make a new texture every frame); raster pictures are loaded once.
+// A picture that cannot be loaded is reported once with its path and drawn as a checker box.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pawvilla {
+
+class PictureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool placeholder = false;
+    };
+
+    explicit PictureCache(SDL_Renderer* renderer);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The texture to draw `file` with when its longer side covers about `longestSidePixels`.
+    // `label` names the picture in the report when it is missing (its resource path).
+    Texture get(const std::filesystem::path& file, float longestSidePixels, const std::string& label);
+    // The magenta and black checker drawn for missing pictures.
+    Texture placeholder();
+
+    // The size step a vector picture is rasterised at for a wanted longer side: the smallest
+    // step at or above it (steps grow by an eighth of an octave), never above kMaxSide.
+    static int sizeStep(float longestSidePixels);
+    static constexpr int kMinSide = 8;
+    static constexpr int kMaxSide = 4096;
+
+    // Called once per frame: textures not drawn for a while are released when the cache is
+    // over its budget.
+    void endFrame();
+    void clear();
+
+    const std::set<std::string>& reportedMissing() const { return reported_; }
+    size_t textureCount() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Texture tex;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+    Texture load(const std::filesystem::path& file, int step, const std::string& label);
+
+    SDL_Renderer* renderer_;
+    std::map<std::pair<std::string, int>, Entry> entries_;  // (file, size step; 0 for raster)
+    std::set<std::string> failed_;                          // files that did not load
+    std::set<std::string> reported_;
+    Texture placeholder_;
+    size_t bytes_ = 0;
+    size_t budget_ = size_t(256) << 20;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace pawvilla
