@@ -1,12 +1,36 @@
-#include <SDL.h>
-
+// pawvilla: the game in a desktop window.
 #include <cstdio>
+#include <cstdlib>
 
-int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::printf("pawvilla: no display available (%s); try `pawvilla-cli run` instead.\n", SDL_GetError());
-        return 1;
+#include "hosts/desktop/AssetFolder.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/DesktopOptions.h"
+#include "platform/real/DataFolder.h"
+
+#ifndef PAWVILLA_SOURCE_ASSETS
+#define PAWVILLA_SOURCE_ASSETS ""
+#endif
+
+int main(int argc, char** argv) {
+    using namespace pawvilla;
+    DesktopOptions options;
+    if (auto code = parseDesktopOptions(argc, argv, options)) return *code;
+
+    DesktopEnvironment env;
+    std::vector<std::filesystem::path> candidates;
+    if (!options.assets.empty()) {
+        candidates.emplace_back(options.assets);
+    } else {
+        const char* fromEnv = std::getenv("PAWVILLA_ASSETS");
+        candidates = assetCandidates(programFile(), fromEnv ? fromEnv : "", PAWVILLA_SOURCE_ASSETS);
     }
-    SDL_Quit();
-    return 0;
+    env.assets = findAssets(candidates);
+    if (env.assets.empty()) {
+        std::fprintf(stderr, "pawvilla: the game's assets were not found; looked in:\n");
+        for (const auto& c : candidates) std::fprintf(stderr, "  %s\n", c.string().c_str());
+        std::fprintf(stderr, "set PAWVILLA_ASSETS or pass --assets DIR\n");
+        return 2;
+    }
+    env.dataFolder = dataFolderPath();
+    return runDesktopGame(options, env);
 }

@@ -1,0 +1,492 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "game/scenes/RunScript.h"
+#include "hosts/desktop/DesktopInput.h"
+#include "hosts/desktop/FramePacer.h"
+#include "hosts/desktop/SceneSetup.h"
+#include "hosts/desktop/WindowPlacement.h"
+#include "hosts/desktop/audio/SdlAudio.h"
+#include "platform/Platform.h"
+#include "platform/real/DataFolder.h"
+#include "platform/real/DesktopAppInfo.h"
+#include "platform/real/FileAnalytics.h"
+#include "platform/real/JsonLocalization.h"
+#include "platform/real/SystemClock.h"
+#include "platform/real/XdgLinkOpener.h"
+#include "platform/remote/RemoteSettingsSource.h"
+#include "platform/store/SaveStore.h"
+#include "render/Fonts.h"
+#include "render/FrameCapture.h"
+#include "render/Offscreen.h"
+#include "render/PictureLoader.h"
+#include "render/SceneRenderer.h"
+#include "render/SdlImageInfoSource.h"
+
+namespace pawvilla {
+
+namespace {
+
+// The game is laid out on a portrait phone screen of this many logical units.
+constexpr Vec2 kLogicalScreen{540, 960};
+// Longest frame time handed to the engine: after a stall the game catches up on the wall
+// clock, not with one giant step of every animation.
+constexpr double kMaxFrameSeconds = 0.25;
+
+double secondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// Lines other programs read (tests, scripts): scene changes, script steps, screenshots.
+void say(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// App info that can also put the window away and pace the frames.
+class HostAppInfo : public DesktopAppInfo {
+public:
+    using DesktopAppInfo::DesktopAppInfo;
+    std::function<void()> toBackground;
+    std::function<void(int)> frameRate;
+    void moveToBackground() override {
+        if (toBackground) toBackground();
+    }
+    void setTargetFrameRate(int fps) override {
+        if (frameRate) frameRate(fps);
+    }
+};
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<ScreenArea> screens() {
+    std::vector<ScreenArea> out;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& assets) {
+    SDL_Surface* icon = loadPictureSurface(assets / "desktop" / "pawvilla.svg", 128);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// A desktop session says where its display is; without one SDL would only print the failures
+// of each of its drivers in turn. A driver named in SDL_VIDEODRIVER is always tried.
+bool displayInEnvironment() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
+// SDL falls back to its memory-only video drivers when no display can be reached; a window there
+// is seen by nobody. They count only when asked for by name (SDL_VIDEODRIVER).
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && d == asked;
+}
+
+const char* tapResultName(Engine::TapResult r) {
+    switch (r) {
+        case Engine::TapResult::Delivered: return "delivered";
+        case Engine::TapResult::Blocked: return "blocked";
+        case Engine::TapResult::Missed: return "missed";
+        case Engine::TapResult::NotFound: return "not found";
+    }
+    return "?";
+}
+
+// Everything one run of the game owns, torn down in the reverse order it was built.
+class DesktopRun {
+public:
+    DesktopRun(const DesktopOptions& o, const DesktopEnvironment& env) : options_(o), env_(env) {}
+    ~DesktopRun() { shutDown(); }
+
+    int run();
+
+private:
+    bool openTarget();
+    void installServices();
+    bool loadScript();
+    void relayout();
+    void paintAndPresent(const DrawList& list);
+    bool runStep(const ScriptStep& step);
+    void waitForEvents(double seconds, DesktopInput::Outcome& pending);
+    bool saveScreenshot();
+    void rememberPlacement();
+    void shutDown();
+
+    const DesktopOptions& options_;
+    DesktopEnvironment env_;
+    bool windowed_ = true;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<OffscreenTarget> offscreen_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::shared_ptr<FrameCapture> capture_;
+    std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<HostAppInfo> appInfo_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<DesktopInput> input_;
+    std::vector<Subscription> subscriptions_;
+    std::unique_ptr<ScriptCursor> script_;
+    FramePacer pacer_;
+    WindowPlacement placement_;
+    std::string placementFile_;
+    bool placementKnown_ = false;
+    bool shutDown_ = false;
+};
+
+bool DesktopRun::openTarget() {
+    windowed_ = !options_.offscreen;
+    if (!windowed_) {
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "pawvilla: SDL cannot start: %s\n", SDL_GetError());
+            return false;
+        }
+        int w = options_.width > 0 ? options_.width : int(kLogicalScreen.x);
+        int h = options_.height > 0 ? options_.height : int(kLogicalScreen.y);
+        offscreen_ = std::make_unique<OffscreenTarget>(w, h);
+        if (!offscreen_->ok()) return false;
+        sdlRenderer_ = offscreen_->renderer();
+        return true;
+    }
+
+    // An idle casual game should not keep the screen awake; a click on the unfocused window
+    // both focuses it and counts as a tap.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Pawvilla");
+    if (!displayInEnvironment()) {
+        std::fprintf(stderr, "pawvilla: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "without one, play with `pawvilla-cli run`.\n");
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1 || !realDisplay()) {
+        std::fprintf(stderr, "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
+                     realDisplay() ? SDL_GetError() : "no X11 or Wayland session");
+        return false;
+    }
+    placementFile_ = env_.dataFolder + "/window.json";
+    const auto all = screens();
+    placement_ = defaultPlacement(all.empty() ? ScreenArea{0, 0, 1280, 1024} : all.front());
+    if (auto stored = loadPlacement(placementFile_)) placement_ = sanitizePlacement(*stored, all);
+    placementKnown_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement_.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+    window_ = SDL_CreateWindow("Pawvilla", placement_.x, placement_.y, placement_.width, placement_.height, flags);
+    if (!window_) {
+        std::fprintf(stderr, "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
+                     SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    setWindowIcon(window_, env_.assets);
+
+    Uint32 rflags = options_.software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!sdlRenderer_ && !options_.software) {
+        log::warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        std::fprintf(stderr, "pawvilla: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void DesktopRun::installServices() {
+    if (auto problem = ensureFolder(env_.dataFolder)) log::warning(*problem);
+    const std::string savePath = options_.savePath.empty() ? env_.dataFolder + "/save.db" : options_.savePath;
+    OpenedSave save = openSaveOrMemory(savePath);
+    store_ = save.store;
+    if (!save.status.message.empty()) {
+        log::warning("save " + savePath + ": " + save.status.message);
+        // The player is told, not just the log.
+        if (windowed_)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(), window_);
+    }
+
+    Platform p;
+    p.store = store_;
+    auto clock = std::make_shared<SystemClock>();
+    p.clock = clock;
+    appInfo_ = std::make_shared<HostAppInfo>(env_.dataFolder);
+    appInfo_->recordStart();
+    appInfo_->frameRate = [this](int fps) { pacer_.setFramesPerSecond(fps); };
+    appInfo_->toBackground = [this] {
+        if (window_) {
+            SDL_MinimizeWindow(window_);
+        } else if (engine_) {
+            // No window to hide: the game is simply in the background until a script resumes it.
+            engine_->pause();
+        }
+    };
+    p.appInfo = appInfo_;
+    p.analytics = std::make_shared<FileAnalytics>(env_.dataFolder, clock);
+    p.localization = std::make_shared<JsonLocalization>();
+    p.links = std::make_shared<XdgLinkOpener>();
+    p.remoteSettings = createRemoteSettings(options_.settings);
+    p.audio = std::make_shared<SdlAudio>(env_.assets.string());
+    capture_ = std::make_shared<FrameCapture>(sdlRenderer_, [this] {
+        DrawList list = renderer_->build(engine_->roots());
+        renderer_->paint(list);
+        return renderer_->letterbox();
+    });
+    p.capture = capture_;
+    installPlatform(std::move(p));
+}
+
+bool DesktopRun::loadScript() {
+    if (options_.script.empty()) return true;
+    auto text = readTextFile(options_.script);
+    if (!text) {
+        std::fprintf(stderr, "pawvilla: cannot read the script %s\n", options_.script.c_str());
+        return false;
+    }
+    RunScript parsed = parseRunScript(*text);
+    if (parsed.error) {
+        std::fprintf(stderr, "pawvilla: %s: %s\n", options_.script.c_str(), parsed.error->c_str());
+        return false;
+    }
+    script_ = std::make_unique<ScriptCursor>(std::move(parsed.steps));
+    return true;
+}
+
+void DesktopRun::relayout() {
+    const Letterbox& box = renderer_->updateLetterbox(kLogicalScreen);
+    int w = box.pixelWidth, h = box.pixelHeight;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    input_->setGeometry(w, h, box);
+}
+
+void DesktopRun::paintAndPresent(const DrawList& list) {
+    renderer_->paint(list);
+    if (windowed_) SDL_RenderPresent(sdlRenderer_);
+}
+
+bool DesktopRun::runStep(const ScriptStep& step) {
+    switch (step.action) {
+        case ScriptAction::Tap:
+            say("tap " + step.node + ": " + tapResultName(engine_->tapNode(step.node)));
+            return true;
+        case ScriptAction::Pause:
+            engine_->pause();
+            say("pause");
+            return true;
+        case ScriptAction::Resume:
+            engine_->resume();
+            say("resume");
+            return true;
+        case ScriptAction::Back:
+            engine_->backKey();
+            say("back");
+            return true;
+        case ScriptAction::Quit:
+            say("quit");
+            return false;
+        case ScriptAction::Advance:
+            // The desktop runs on the machine's real clock, which a script cannot move.
+            log::warning("script line " + std::to_string(step.line) +
+                         ": 'advance' needs the stepped clock of pawvilla-cli; skipped");
+            return true;
+    }
+    return true;
+}
+
+void DesktopRun::waitForEvents(double seconds, DesktopInput::Outcome& pending) {
+    int ms = int(std::ceil(seconds * 1000.0));
+    if (ms <= 0) return;
+    if (!windowed_) {
+        SDL_Delay(Uint32(ms));
+        return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) input_->handle(e, pending);
+}
+
+bool DesktopRun::saveScreenshot() {
+    std::filesystem::path file = options_.screenshot;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    RgbaImage shot = capture_->captureScreen();
+    if (shot.empty() || !writePng(shot, file)) {
+        std::fprintf(stderr, "pawvilla: the screenshot could not be saved to %s\n", file.string().c_str());
+        return false;
+    }
+    say("screenshot " + file.string() + " " + std::to_string(shot.width) + "x" + std::to_string(shot.height));
+    return true;
+}
+
+void DesktopRun::rememberPlacement() {
+    if (!window_) return;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    placement_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!placement_.maximized && !(flags & SDL_WINDOW_MINIMIZED) && !(flags & SDL_WINDOW_FULLSCREEN)) {
+        SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
+        SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    }
+}
+
+int DesktopRun::run() {
+    if (!openTarget()) return 2;
+    installServices();
+    if (!loadScript()) return 2;
+
+    EngineConfig config;
+    config.assetsRoot = env_.assets;
+    config.screenSize = kLogicalScreen;
+    config.clock = platform().clock;
+    config.imageInfo = std::make_shared<SdlImageInfoSource>();
+    engine_ = std::make_unique<Engine>(config);
+    input_ = std::make_unique<DesktopInput>(*engine_);
+    fonts_ = std::make_unique<Fonts>();
+    renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *fonts_);
+    relayout();
+
+    // The save is made durable at the end of every frame and whenever the game may be left.
+    subscriptions_.push_back(engine_->atEndOfFrame([this] { store_->commit(); }));
+    subscriptions_.push_back(engine_->paused.subscribe([this] { store_->commit(); }));
+    subscriptions_.push_back(
+        engine_->sceneChanged.subscribe([](const std::string&, const std::string& now) { say("scene " + now); }));
+
+    const std::string first = setUpGameScenes(*engine_);
+    if (!engine_->loadScene(first)) {
+        std::fprintf(stderr, "pawvilla: the first scene %s is not known\n", first.c_str());
+        return 2;
+    }
+
+    const double start = secondsNow();
+    double last = start;
+    uint64_t shownSignature = 0;
+    bool shown = false;
+    DrawList list;
+    DesktopInput::Outcome pending;
+    int exitCode = 0;
+
+    while (true) {
+        DesktopInput::Outcome ev = pending;
+        pending = {};
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (windowed_) input_->handle(e, ev);
+            else if (e.type == SDL_QUIT) ev.quit = true;
+        }
+        if (ev.quit) break;
+        if (ev.resized) relayout();
+        if ((ev.resized || ev.moved) && placementKnown_) rememberPlacement();
+
+        const double t0 = secondsNow();
+        bool keepGoing = true;
+        while (script_ && keepGoing) {
+            const ScriptStep* step = script_->nextDue(t0 - start);
+            if (!step) break;
+            keepGoing = runStep(*step);
+        }
+        if (!keepGoing) break;
+
+        if (engine_->isPaused()) {
+            // In the background nothing runs; the window only shows the last frame again.
+            if (ev.redraw && shown) paintAndPresent(list);
+            last = t0;
+            pacer_.frameDone(t0, false, false);
+            waitForEvents(script_ && !script_->finished() ? 0.05 : 0.5, pending);
+            continue;
+        }
+
+        const float dt = float(std::clamp(t0 - last, 0.0, kMaxFrameSeconds));
+        last = t0;
+        renderer_->setLanguage(platform().localization->language());
+        engine_->frame(dt);
+        if (engine_->quitRequested()) break;
+
+        list = renderer_->build(engine_->roots());
+        const uint64_t signature = list.signature();
+        const bool changed = !shown || signature != shownSignature || ev.redraw || ev.resized;
+        if (changed) {
+            paintAndPresent(list);
+            shownSignature = signature;
+            shown = true;
+        }
+        renderer_->endFrame();
+
+        if (!options_.screenshot.empty() && engine_->unscaledTime() >= options_.after) {
+            exitCode = saveScreenshot() ? 0 : 1;
+            break;
+        }
+        if (options_.runFor > 0 && engine_->unscaledTime() >= options_.runFor) break;
+
+        pacer_.frameDone(t0, changed, ev.input || input_->pressed() || engine_->isPointerDown());
+        double wait = pacer_.waitSeconds(secondsNow());
+        if (script_ && !script_->finished()) wait = std::min(wait, 1.0 / pacer_.framesPerSecond());
+        waitForEvents(wait, pending);
+    }
+    shutDown();
+    return exitCode;
+}
+
+void DesktopRun::shutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (engine_) {
+        engine_->quit();
+        if (store_ && !store_->commit()) log::error("the last changes to the save could not be written");
+    }
+    if (placementKnown_) {
+        rememberPlacement();
+        if (!savePlacement(placementFile_, placement_)) log::warning("window placement not saved: " + placementFile_);
+    }
+    subscriptions_.clear();
+    engine_.reset();
+    input_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    capture_.reset();
+    installPlatform({});  // the sound device closes here
+    store_.reset();
+    appInfo_.reset();
+    if (window_) {
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        SDL_DestroyWindow(window_);
+    }
+    sdlRenderer_ = nullptr;
+    window_ = nullptr;
+    offscreen_.reset();
+    SDL_Quit();
+}
+
+}  // namespace
+
+int runDesktopGame(const DesktopOptions& options, const DesktopEnvironment& env) {
+    DesktopRun run(options, env);
+    return run.run();
+}
+
+}  // namespace pawvilla
