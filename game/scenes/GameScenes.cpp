@@ -53,24 +53,22 @@ int fontFor(float fraction) {
 void buildLoader(Scene& scene) {
     Node& root = scene.root();
     addSceneServices(scene);
-    picture(area(root, "Background", {0, 0}, {1, 1}),
-            {"Images/Service/LoaderBackground", "Images/Service/loader_background"}, peach)
-        .setPreserveAspect(false);
+    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Service/loader_bg", peach);
+    plainText(root, "Title", "Pawvilla", {0.1f, 0.70f}, {0.9f, 0.80f}, fontFor(0.07f), cocoa);
+    label(root, "Tip", "Loader_Tip", {0.1f, 0.63f}, {0.9f, 0.69f}, 0.026f);
 
-    Node& logo = area(root, "Logo", {0.15f, 0.52f}, {0.85f, 0.78f});
-    picture(logo, {"Images/Service/Logo", "Images/Service/logo"}, Color::clear()).setPreserveAspect(true);
-    plainText(logo, "Title", "Pawvilla", {0, 0}, {1, 1}, fontFor(0.06f), cocoa);
+    Node& spinner = square(root, "Spinner", {0.5f, 0.215f}, 0.13f);
+    picture(spinner, "Images/Service/loader_spinner", Color::clear()).setPreserveAspect(true);
+    spinner.addComponent<Spin>();
 
-    label(root, "Tip", "Loader_Tip", {0.1f, 0.36f}, {0.9f, 0.44f}, 0.026f);
-
-    Node& bar = area(root, "Progress", {0.2f, 0.26f}, {0.8f, 0.29f});
-    picture(bar, {"Images/Service/ProgressBack", "Images/Service/progress_back"}, cream);
-    Node& fill = area(bar, "Fill", {0.02f, 0.15f}, {0.98f, 0.85f});
-    Image& fillImage = picture(fill, {"Images/Service/ProgressFill", "Images/Service/progress_fill"}, leaf);
+    // The picture leaves a groove for the bar on the meadow.
+    Node& bar = area(root, "Progress", {0.2f, 0.118f}, {0.8f, 0.148f});
+    picture(bar, "Images/Service/bar_bg", cream);
+    Node& fill = area(bar, "Fill", {0, 0}, {1, 1});
+    Image& fillImage = picture(fill, "Images/Service/bar_fill", leaf);
     ProgressBar& progress = bar.addComponent<ProgressBar>();
     progress.setFill(&fillImage);
-
-    label(root, "Loading", "Loader_Loading", {0.2f, 0.2f}, {0.8f, 0.25f}, 0.024f);
+    label(root, "Loading", "Loader_Loading", {0.2f, 0.06f}, {0.8f, 0.11f}, 0.024f, white, FontStyle::Bold);
 
     LevelLoader& loader = root.createChild("LevelLoader").addComponent<LevelLoader>();
     loader.progress = &progress;
@@ -79,19 +77,21 @@ void buildLoader(Scene& scene) {
 void buildConsent(Scene& scene) {
     Node& root = scene.root();
     addSceneServices(scene);
-    picture(area(root, "Background", {0, 0}, {1, 1}),
-            {"Images/Service/ConsentBackground", "Images/Service/consent_background"}, sky);
+    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Service/consent_bg", sky);
 
-    Node& panel = area(root, "ConsentPanel", {0.07f, 0.16f}, {0.93f, 0.84f});
-    picture(panel, {"Images/Service/Panel", "Images/Service/panel"}, cream, true);
-    label(panel, "Title", "Consent_Title", {0.08f, 0.80f}, {0.92f, 0.95f}, 0.036f, cocoa, FontStyle::Bold);
-    label(panel, "Text", "Consent_Text", {0.08f, 0.46f}, {0.92f, 0.78f}, 0.024f);
+    Node& panel = area(root, "ConsentPanel", {0.07f, 0.2f}, {0.93f, 0.78f});
+    picture(panel, "Images/Service/panel", cream, true);
+    Node& ribbon = area(panel, "Ribbon", {-0.04f, 0.86f}, {1.04f, 1.06f});
+    picture(ribbon, "Images/Service/ribbon", rose);
+    label(ribbon, "Title", "Consent_Title", {0.14f, 0.22f}, {0.86f, 0.8f}, 0.03f, white, FontStyle::Bold);
+    label(panel, "Text", "Consent_Text", {0.09f, 0.5f}, {0.91f, 0.84f}, 0.024f);
 
-    const auto linkArt = {"Images/Service/ButtonBlue", "Images/Service/button_blue"};
-    button(panel, "TermsButton", "Consent_Terms", {0.12f, 0.33f}, {0.88f, 0.42f}, linkArt, white, 0.022f);
-    button(panel, "PrivacyButton", "Consent_Privacy", {0.12f, 0.21f}, {0.88f, 0.30f}, linkArt, white, 0.022f);
-    button(panel, "AcceptButton", "Consent_Accept", {0.16f, 0.05f}, {0.84f, 0.16f},
-           {"Images/Service/ButtonGreen", "Images/Service/button_green"}, leaf, 0.028f);
+    button(panel, "TermsButton", "Consent_Terms", {0.14f, 0.35f}, {0.86f, 0.45f},
+           "Images/Service/button_blue", sky, 0.022f);
+    button(panel, "PrivacyButton", "Consent_Privacy", {0.14f, 0.22f}, {0.86f, 0.32f},
+           "Images/Service/button_blue", sky, 0.022f);
+    button(panel, "AcceptButton", "Consent_Accept", {0.14f, 0.05f}, {0.86f, 0.17f},
+           "Images/Service/button_green", leaf, 0.028f);
 
     panel.addComponent<ConsentWindow>();
 }
@@ -101,26 +101,24 @@ void buildLevel(Scene& scene) {
     addSceneServices(scene);
     LevelRoom::build(root, scene.name());
 
-    Node& toolbar = area(root, "Toolbar", {0, 0}, {1, 0.09f});
-    picture(toolbar, {"Images/Service/Toolbar", "Images/Service/toolbar"}, Color{0.99f, 0.95f, 0.86f, 0.85f},
-            true);
     struct Entry {
         const char* node;
-        const char* text;
+        const char* caption;
         const char* scene;
         const char* art;
     };
     const Entry entries[] = {
-        {"ShopButton", "Screen_Shop", SceneNames::shop, "Images/Service/ShopIcon"},
-        {"RoomsButton", "Screen_InteriorShop", SceneNames::interiorShop, "Images/Service/RoomsIcon"},
-        {"GiftsButton", "Screen_Gifts", SceneNames::gifts, "Images/Service/GiftsIcon"},
-        {"AlbumButton", "Screen_Album", SceneNames::album, "Images/Service/AlbumIcon"},
+        {"ShopButton", "Screen_Shop", SceneNames::shop, "Images/Service/btn_shop"},
+        {"RoomsButton", "Screen_InteriorShop", SceneNames::interiorShop, "Images/Service/btn_roomshop"},
+        {"GiftsButton", "Screen_Gifts", SceneNames::gifts, "Images/Service/btn_gifts"},
+        {"AlbumButton", "Screen_Album", SceneNames::album, "Images/Service/btn_album"},
     };
-    const float width = 1.0f / std::size(entries);
+    Node& toolbar = area(root, "Toolbar", {0, 0.02f}, {1, 0.13f});
+    const float step = 1.0f / float(std::size(entries));
     for (size_t i = 0; i < std::size(entries); ++i) {
         const Entry& e = entries[i];
-        Button& b = button(toolbar, e.node, e.text, {width * i + 0.02f, 0.12f},
-                           {width * (i + 1) - 0.02f, 0.88f}, {e.art}, sky, 0.02f);
+        Button& b =
+            iconButton(toolbar, e.node, e.caption, {step * (float(i) + 0.5f), 0.62f}, 0.15f, e.art, sky);
         b.node().addComponent<OpenSceneButton>(e.scene);
     }
 }
@@ -129,25 +127,24 @@ void buildLevel(Scene& scene) {
 Node& buildScreen(Scene& scene, const char* titleKey, Color colour) {
     Node& root = scene.root();
     addSceneServices(scene);
-    picture(area(root, "Background", {0, 0}, {1, 1}), {"Images/Service/ScreenBackground"}, colour);
+    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Service/consent_bg", colour);
 
-    Node& header = area(root, "Header", {0, 0.9f}, {1, 1});
-    picture(header, {"Images/Service/Header"}, cream, true);
-    label(header, "Title", titleKey, {0.25f, 0.1f}, {0.75f, 0.9f}, 0.034f, cocoa, FontStyle::Bold);
-    Button& back = button(header, "BackButton", "Screen_Back", {0.03f, 0.15f}, {0.22f, 0.85f},
-                          {"Images/Service/BackButton", "Images/Service/back_button"}, peach, 0.022f);
+    Node& ribbon = area(root, "Header", {0.18f, 0.87f}, {0.98f, 0.95f});
+    picture(ribbon, "Images/Service/ribbon", rose);
+    label(ribbon, "Title", titleKey, {0.16f, 0.22f}, {0.84f, 0.8f}, 0.03f, white, FontStyle::Bold);
+    Button& back = iconButton(root, "BackButton", "", {0.1f, 0.91f}, 0.15f, "Images/Service/btn_back", peach);
     back.node().addComponent<BackButton>();
 
-    Node& body = area(root, "Body", {0.08f, 0.2f}, {0.92f, 0.86f});
-    picture(body, {"Images/Service/Panel", "Images/Service/panel"}, cream);
-    label(body, "Note", "Screen_ComingSoon", {0.08f, 0.55f}, {0.92f, 0.85f}, 0.026f);
+    Node& body = area(root, "Body", {0.08f, 0.24f}, {0.92f, 0.82f});
+    picture(body, "Images/Service/panel", cream);
+    label(body, "Note", "Screen_ComingSoon", {0.1f, 0.55f}, {0.9f, 0.85f}, 0.026f);
     return body;
 }
 
 void buildAlbum(Scene& scene) {
     Node& body = buildScreen(scene, "Screen_Album", sky);
     Button& card = button(body, "CatDetailsButton", "Screen_CatDetails", {0.2f, 0.15f}, {0.8f, 0.3f},
-                          {"Images/Service/ButtonBlue", "Images/Service/button_blue"}, peach, 0.024f);
+                          "Images/Service/button_blue", peach, 0.024f);
     card.node().addComponent<OpenSceneButton>(SceneNames::catDetails);
 }
 

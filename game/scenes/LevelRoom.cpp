@@ -21,16 +21,14 @@ void LevelRoom::build(Node& parent, const std::string& level) {
     const std::string locked = folder + "_extension_locked";
 
     Node& room = kit::area(parent, "Room", {0, 0}, {1, 1});
-    kit::picture(kit::area(room, "Backdrop", {0, 0}, {1, 1}), {backdrop.c_str()}, kit::sky)
-        .setPreserveAspect(true);
-    kit::picture(kit::area(room, "Interior", {0, 0}, {1, 1}), {folder.c_str()}, kit::peach)
-        .setPreserveAspect(true);
+    // The room art is drawn for the phone's portrait screen and fills it.
+    kit::picture(kit::area(room, "Backdrop", {0, 0}, {1, 1}), backdrop, kit::sky);
+    kit::picture(kit::area(room, "Interior", {0, 0}, {1, 1}), folder, kit::peach);
 
     const auto expanded = PrefsCodec::GetStringArray(Keys::expandedLevels);
     if (std::find(expanded.begin(), expanded.end(), level) == expanded.end()) {
         Node& cover = kit::area(room, "ExtensionLocked", {0, 0}, {1, 1});
-        Image& img = kit::picture(cover, {locked.c_str()}, Color::clear());
-        img.setPreserveAspect(true);
+        kit::picture(cover, locked, Color::clear());
     }
     room.addComponent<LevelRoom>();
 }

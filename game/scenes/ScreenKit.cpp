@@ -25,12 +25,21 @@ void LocalizedText::apply() {
     if (Text* text = node().getComponent<Text>()) text->setText(platform().localization->text(key));
 }
 
+void Spin::update(float dt) {
+    node().setRotation(std::fmod(node().rotation() + degreesPerSecond * dt, 360.0f));
+}
+
 namespace kit {
 namespace {
 
-float screenHeight() {
+Vec2 screen() {
     Engine* e = Engine::instance();
-    return e ? e->screenSize().y : 1920.0f;
+    return e ? e->screenSize() : Vec2{1080, 1920};
+}
+
+SpriteRef findSprite(const std::string& path) {
+    Engine* e = Engine::instance();
+    return e && !path.empty() ? e->resources().findSprite(path) : nullptr;
 }
 
 }  // namespace
@@ -44,18 +53,24 @@ Node& area(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
     return n;
 }
 
-Image& picture(Node& node, std::initializer_list<const char*> sprites, Color fallback, bool takesTaps) {
+Node& square(Node& parent, const std::string& name, Vec2 centre, float width) {
+    Node& n = parent.createChild(name);
+    n.setAnchors(centre, centre);
+    const float side = screen().x * width;
+    n.setSizeDelta({side, side});
+    n.setPosition({0, 0});
+    n.setPivot({0.5f, 0.5f});
+    return n;
+}
+
+Image& picture(Node& node, const std::string& sprite, Color fallback, bool takesTaps) {
     Image& image = node.addComponent<Image>();
     image.setRaycastTarget(takesTaps);
-    if (Engine* e = Engine::instance()) {
-        for (const char* path : sprites) {
-            if (SpriteRef s = e->resources().findSprite(path)) {
-                image.setSprite(std::move(s));
-                return image;
-            }
-        }
+    if (SpriteRef s = findSprite(sprite)) {
+        image.setSprite(std::move(s));
+    } else {
+        image.setColor(fallback);
     }
-    image.setColor(fallback);
     return image;
 }
 
@@ -63,7 +78,7 @@ Text& label(Node& parent, const std::string& name, const std::string& key, Vec2 
             Color color, FontStyle style) {
     Node& n = area(parent, name, min, max);
     Text& text = n.addComponent<Text>();
-    text.setFontSize(std::max(10, int(std::lround(screenHeight() * height))));
+    text.setFontSize(std::max(10, int(std::lround(screen().y * height))));
     text.setColor(color);
     text.setFontStyle(style);
     text.setWrap(true);
@@ -74,12 +89,27 @@ Text& label(Node& parent, const std::string& name, const std::string& key, Vec2 
 }
 
 Button& button(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max,
-               std::initializer_list<const char*> sprites, Color fallback, float textHeight) {
+               const std::string& sprite, Color fallback, float textHeight) {
     Node& n = area(parent, name, min, max);
-    picture(n, sprites, fallback, true);
+    picture(n, sprite, fallback, true);
     Button& b = n.addComponent<Button>();
+    if (SpriteRef pressed = findSprite(sprite + "_pressed")) b.setPressedSprite(std::move(pressed));
     if (!key.empty())
         label(n, "Label", key, {0.06f, 0.1f}, {0.94f, 0.9f}, textHeight, cocoa, FontStyle::Bold);
+    return b;
+}
+
+Button& iconButton(Node& parent, const std::string& name, const std::string& captionKey, Vec2 centre,
+                   float width, const std::string& sprite, Color fallback) {
+    Node& n = square(parent, name, centre, width);
+    picture(n, sprite, fallback, true).setPreserveAspect(true);
+    Button& b = n.addComponent<Button>();
+    if (SpriteRef pressed = findSprite(sprite + "_pressed")) b.setPressedSprite(std::move(pressed));
+    if (!captionKey.empty()) {
+        Text& caption =
+            label(n, "Caption", captionKey, {-0.3f, -0.38f}, {1.3f, -0.02f}, 0.018f, cocoa, FontStyle::Bold);
+        caption.setWrap(false);
+    }
     return b;
 }
 

@@ -2,7 +2,6 @@
 // Small builders for the screens made in code: stretched nodes, pictures with a plain colour
 // when the art is missing, texts taken from the localisation tables, and buttons with a label.
 // Sizes are fractions of the parent, so screens fit whatever screen size the host picks.
-#include <initializer_list>
 #include <string>
 
 #include "engine/Component.h"
@@ -27,6 +26,13 @@ public:
     void apply();
 };
 
+// Turns its node at a steady pace (the loader's spinner).
+class Spin : public Component {
+public:
+    float degreesPerSecond = -180;
+    void update(float dt) override;
+};
+
 namespace kit {
 
 // Colours of the interface when a picture is missing.
@@ -40,17 +46,23 @@ inline constexpr Color white{1, 1, 1, 1};
 
 // A child spanning [min, max] of its parent (fractions).
 Node& area(Node& parent, const std::string& name, Vec2 min, Vec2 max);
-// A picture filling its node: the first of `sprites` that exists, else a plain `fallback`.
-// Decorations let taps through; only buttons take them.
-Image& picture(Node& node, std::initializer_list<const char*> sprites, Color fallback,
-               bool takesTaps = false);
+// A square child centred at `centre` (fractions of the parent), `width` a fraction of the
+// screen width: round icons stay round on any screen.
+Node& square(Node& parent, const std::string& name, Vec2 centre, float width);
+// A picture filling its node (`sprite` is a resource path), or a plain `fallback` colour when the
+// picture is missing. Decorations let taps through; only buttons take them.
+Image& picture(Node& node, const std::string& sprite, Color fallback, bool takesTaps = false);
 // A localised text filling [min, max] of the parent. `height` is the font size as a fraction
 // of the screen height.
 Text& label(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max, float height,
             Color color = cocoa, FontStyle style = FontStyle::Normal);
-// A button with a localised label: the node takes taps through its picture.
+// A button with a localised label: the node takes taps through its picture, and shows
+// `sprite` + "_pressed" while held when that picture exists.
 Button& button(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max,
-               std::initializer_list<const char*> sprites, Color fallback, float textHeight = 0.028f);
+               const std::string& sprite, Color fallback, float textHeight = 0.028f);
+// A round picture button with its localised caption underneath.
+Button& iconButton(Node& parent, const std::string& name, const std::string& captionKey, Vec2 centre,
+                   float width, const std::string& sprite, Color fallback);
 
 }  // namespace kit
 }  // namespace pawvilla
