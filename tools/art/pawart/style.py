@@ -138,7 +138,9 @@ class Painter:
         t += " scale(1,%.3f)" % k
         g = self.g.group(transform=t)
         fill = self.g.rad(stops, cx=0, cy=0, r=rx, user=True)
+        self.doc.soft = 0.8      # the rim of a fade is invisible: it may touch the canvas edge
         g.circle(0, 0, rx, fill=fill)
+        self.doc.soft = 1.0
 
     def shadow(self, cx, cy, rx, ry, a=0.22):
         self.soft_ellipse(cx, cy, rx, ry, [(0, SHADOW, a), (0.55, SHADOW, a * 0.8), (1, SHADOW, 0)])

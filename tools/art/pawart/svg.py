@@ -6,6 +6,7 @@ No text, filters, masks, clip paths, patterns, <use>, <style> or images.
 """
 
 import math
+import re
 
 ALLOWED_ELEMENTS = {
     "svg", "g", "defs", "path", "rect", "circle", "ellipse", "polygon",
@@ -52,21 +53,147 @@ class Node:
         return "%s<%s%s>\n%s\n%s</%s>" % (pad, self.tag, _attrs(self.attrs), inner, pad, self.tag)
 
 
+IDENTITY = (1.0, 0.0, 0.0, 1.0, 0.0, 0.0)
+
+
+def mat_mul(a, b):
+    """a then b applied to a point is b(a(p)); here: returns the matrix of a * b (SVG order)."""
+    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
+            a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
+            a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
+
+
+def parse_transform(t):
+    m = IDENTITY
+    if not t:
+        return m
+    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", t):
+        v = [float(x) for x in re.split(r"[\s,]+", args.strip()) if x]
+        if name == "translate":
+            op = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
+        elif name == "scale":
+            op = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
+        elif name == "rotate":
+            a = math.radians(v[0])
+            ca, sa = math.cos(a), math.sin(a)
+            op = (ca, sa, -sa, ca, 0, 0)
+            if len(v) == 3:
+                op = mat_mul(mat_mul((1, 0, 0, 1, v[1], v[2]), op), (1, 0, 0, 1, -v[1], -v[2]))
+        else:
+            raise ValueError(t)
+        m = mat_mul(m, op)
+    return m
+
+
+def apply(m, x, y):
+    return (m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5])
+
+
+def _num(v, default=0.0):
+    if v is None:
+        return default
+    return float(str(v).rstrip("%"))
+
+
+def _arc_points(x0, y0, rx, ry, phi, large, sweep, x1, y1, n=12):
+    """Sample an SVG elliptical arc (endpoint form) for bounds."""
+    if rx == 0 or ry == 0:
+        return [(x1, y1)]
+    cp, sp = math.cos(math.radians(phi)), math.sin(math.radians(phi))
+    dx, dy = (x0 - x1) / 2.0, (y0 - y1) / 2.0
+    x1p, y1p = cp * dx + sp * dy, -sp * dx + cp * dy
+    rx, ry = abs(rx), abs(ry)
+    lam = (x1p * x1p) / (rx * rx) + (y1p * y1p) / (ry * ry)
+    if lam > 1:
+        rx, ry = rx * math.sqrt(lam), ry * math.sqrt(lam)
+    num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p
+    den = rx * rx * y1p * y1p + ry * ry * x1p * x1p
+    co = math.sqrt(max(0.0, num / den)) if den else 0.0
+    if large == sweep:
+        co = -co
+    cxp, cyp = co * rx * y1p / ry, -co * ry * x1p / rx
+    cx = cp * cxp - sp * cyp + (x0 + x1) / 2.0
+    cy = sp * cxp + cp * cyp + (y0 + y1) / 2.0
+
+    def ang(ux, uy, vx, vy):
+        a = math.atan2(ux * vy - uy * vx, ux * vx + uy * vy)
+        return a
+    t1 = ang(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry)
+    dt = ang((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry)
+    if not sweep and dt > 0:
+        dt -= 2 * math.pi
+    elif sweep and dt < 0:
+        dt += 2 * math.pi
+    out = []
+    for i in range(n + 1):
+        t = t1 + dt * i / float(n)
+        x, y = rx * math.cos(t), ry * math.sin(t)
+        out.append((cp * x - sp * y + cx, sp * x + cp * y + cy))
+    return out
+
+
+def path_points(d):
+    """Every point a path passes through or is pulled toward (absolute commands only)."""
+    toks = re.findall(r"[MLCQAZmlcqaz]|-?\d*\.?\d+(?:e-?\d+)?", d)
+    pts = []
+    i = 0
+    cmd = None
+    cur = (0.0, 0.0)
+    start = cur
+    need = {"M": 2, "L": 2, "C": 6, "Q": 4, "A": 7}
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in "Zz":
+                cur = start
+                continue
+            continue
+        k = need[cmd.upper()]
+        vals = [float(x) for x in toks[i:i + k]]
+        i += k
+        if cmd == "A":
+            pts += _arc_points(cur[0], cur[1], vals[0], vals[1], vals[2], int(vals[3]), int(vals[4]), vals[5], vals[6])
+            cur = (vals[5], vals[6])
+        elif cmd in "CQ":
+            # points on the curve itself (control points overshoot it)
+            ctrl = [cur] + [(vals[j], vals[j + 1]) for j in range(0, k, 2)]
+            for n in range(1, 9):
+                t = n / 8.0
+                q = ctrl
+                while len(q) > 1:
+                    q = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(q, q[1:])]
+                pts.append(q[0])
+            cur = (vals[-2], vals[-1])
+        else:
+            for j in range(0, k, 2):
+                pts.append((vals[j], vals[j + 1]))
+            cur = (vals[-2], vals[-1])
+            if cmd == "M":
+                start = cur
+                cmd = "L"
+    return pts
+
+
 class Group:
     """Something shapes can be drawn into: the document itself or a <g>."""
 
-    def __init__(self, doc, node):
+    def __init__(self, doc, node, m=IDENTITY):
         self.doc = doc
         self.node = node
+        self.m = m
 
     # -- structure -------------------------------------------------------
     def group(self, transform=None, opacity=None, **attrs):
         g = Node("g", dict(transform=transform, opacity=opacity, **attrs))
         self.node.add(g)
-        return Group(self.doc, g)
+        return Group(self.doc, g, mat_mul(self.m, parse_transform(transform)))
 
     def raw(self, tag, **attrs):
-        return self.node.add(Node(tag, attrs))
+        node = self.node.add(Node(tag, attrs))
+        self.doc.track(tag, attrs, self.m)
+        return node
 
     # -- primitives --------------------------------------------------------
     def path(self, d, fill="none", stroke=None, sw=None, **kw):
@@ -134,7 +261,44 @@ class Doc(Group):
         self.defs = Node("defs")
         root.add(self.defs)
         self._grads = {}
+        self.bounds = None       # (x0, y0, x1, y1) of everything drawn, strokes included
+        self.soft = 1.0          # radius share counted while drawing fades (glows, shadows)
         super().__init__(self, root)
+
+    def track(self, tag, a, m):
+        fill, stroke = a.get("fill", "none"), a.get("stroke")
+        if fill == "none" and not stroke:
+            return
+        sw = _num(a.get("stroke_width"), 0.0) / 2.0 if stroke else 0.0
+        if tag == "path":
+            pts = path_points(a["d"])
+        elif tag == "rect":
+            x, y, w, h = _num(a["x"]), _num(a["y"]), _num(a["width"]), _num(a["height"])
+            pts = [(x, y), (x + w, y), (x, y + h), (x + w, y + h)]
+        elif tag in ("circle", "ellipse"):
+            cx, cy = _num(a["cx"]), _num(a["cy"])
+            rx = _num(a.get("r", a.get("rx")))
+            ry = _num(a.get("r", a.get("ry")))
+            rx, ry = rx * self.soft, ry * self.soft
+            pts = [(cx + rx * math.cos(k * math.pi / 8), cy + ry * math.sin(k * math.pi / 8)) for k in range(16)]
+        elif tag == "line":
+            pts = [(_num(a["x1"]), _num(a["y1"])), (_num(a["x2"]), _num(a["y2"]))]
+        elif tag in ("polygon", "polyline"):
+            pts = [tuple(float(v) for v in q.split(",")) for q in a["points"].split()]
+        else:
+            return
+        if a.get("transform"):
+            m = mat_mul(m, parse_transform(a["transform"]))
+        scale = math.sqrt(abs(m[0] * m[3] - m[1] * m[2])) or 1.0
+        r = sw * scale
+        for x, y in pts:
+            X, Y = apply(m, x, y)
+            b = (X - r, Y - r, X + r, Y + r)
+            if self.bounds is None:
+                self.bounds = b
+            else:
+                o = self.bounds
+                self.bounds = (min(o[0], b[0]), min(o[1], b[1]), max(o[2], b[2]), max(o[3], b[3]))
 
     def gradient(self, tag, stops, geom, user):
         key = (tag, tuple((round(o, 3), c, round(a, 3)) for o, c, a in _norm_stops(stops)),

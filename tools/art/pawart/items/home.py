@@ -93,7 +93,7 @@ def mouse_box(c):
 def circle_ball_toy(c):
     b, f = c.b, c.f
     cx, floor = c.cx, c.floor
-    cy = floor - 26
+    cy = floor - 36
     rx, ry = 90, 34
     b.shadow(cx, floor - 3, 94, 13)
     b.oval(cx, cy + 8, rx, ry, dark("teal", 0.15), n=24)
@@ -220,7 +220,7 @@ def tunnel(c):
     top = floor - 120
     b.shadow(c.cx + 10, floor - 3, 160, 14)
     # the far (right) end, and the inside of the near opening
-    ox, oy, orx, ory = 78, floor - 60, 46, 60
+    ox, oy, orx, ory = c.cx - 92, floor - 60, 46, 60
     b.oval(ox, oy, orx, ory, dark(c0, 0.5), n=18)
     b.oval(ox + 10, oy + 6, orx * 0.7, ory * 0.8, dark(c0, 0.62), n=16, outline=False)
     # body: a tube from the opening to the far end

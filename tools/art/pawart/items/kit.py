@@ -172,7 +172,7 @@ def round_bed(c, cx, floor, rx, ry, rim, inner, rim_h=0.55, inner_c2=None, deco=
     """A round pet bed. Returns the seat point (x, y)."""
     b, f = c.b, c.f
     cy = floor - ry
-    b.shadow(cx, floor - 2, rx * 1.02, ry * 0.42)
+    b.shadow(cx, floor - 3, rx * 1.02, min(11, ry * 0.3))
     b.oval(cx, cy, rx, ry, rim, n=24)
     # inside: the hollow, darker at the back
     cyi = cy - ry * 0.12
@@ -341,3 +341,47 @@ def leafy_tuft(p, cx, y, r, c="leaf", n=7, spread=160):
     for i in range(n):
         a = -90 - spread / 2.0 + spread * i / max(1, n - 1)
         p.leaf(cx, y, r * (0.8 + 0.3 * ((i * 37) % 5) / 4.0), a, c)
+
+
+def clip_to_ellipse(p0, p1, cx, cy, rx, ry):
+    """The part of segment p0-p1 inside an ellipse, or None."""
+    (x0, y0), (x1, y1) = p0, p1
+    dx, dy = x1 - x0, y1 - y0
+    ax, ay = (x0 - cx) / rx, (y0 - cy) / ry
+    bx, by = dx / rx, dy / ry
+    A = bx * bx + by * by
+    B = 2 * (ax * bx + ay * by)
+    C = ax * ax + ay * ay - 1
+    disc = B * B - 4 * A * C
+    if A == 0 or disc <= 0:
+        return None
+    s = math.sqrt(disc)
+    t0, t1 = max(0.0, (-B - s) / (2 * A)), min(1.0, (-B + s) / (2 * A))
+    if t1 <= t0:
+        return None
+    return (x0 + dx * t0, y0 + dy * t0), (x0 + dx * t1, y0 + dy * t1)
+
+
+def hatch_ellipse(p, cx, cy, rx, ry, c, step=30, sw=2, a=0.45, hole=None):
+    """Diamond cross-hatching inside an ellipse (pineapples, waffles), skipping a hole box
+    (x0, y0, x1, y1) such as a doorway."""
+    for k in range(-8, 9):
+        for sgn in (1, -1):
+            x = cx + k * step
+            seg = clip_to_ellipse((x - sgn * ry, cy - ry), (x + sgn * ry, cy + ry), cx, cy, rx * 0.96, ry * 0.96)
+            if not seg:
+                continue
+            (ax_, ay_), (bx_, by_) = seg
+            run = []
+            for i in range(21):
+                t = i / 20.0
+                q = (ax_ + (bx_ - ax_) * t, ay_ + (by_ - ay_) * t)
+                inside = hole and hole[0] <= q[0] <= hole[2] and hole[1] <= q[1] <= hole[3]
+                if inside:
+                    if len(run) > 1:
+                        p.stroke([run[0], run[-1]], c, sw=sw, a=a, smooth=False)
+                    run = []
+                else:
+                    run.append(q)
+            if len(run) > 1:
+                p.stroke([run[0], run[-1]], c, sw=sw, a=a, smooth=False)

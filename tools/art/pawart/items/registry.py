@@ -5,6 +5,7 @@ the front layer over them). Both layers share one origin, so the game puts them 
 same position. The anchor is the middle of the floor line: (width / 2, floor).
 """
 
+import math
 import zlib
 
 from .. import svg
@@ -69,7 +70,7 @@ class Ctx:
         self.W = idef.w
         self.H = idef.h
         self.floor = idef.floor
-        self.cx = idef.w / 2.0
+        self.cx = idef.w / 2.0 + getattr(idef, "dx", 0.0)
         self.state = state
         self.frame = frame            # None when the state is not animated
         self.nframes = idef.frames.get(state, 0)
@@ -83,14 +84,47 @@ class Ctx:
         self.cells.append(dict(x=round(x, 1), y=round(y, 1), pose=pose, catScale=scale))
 
 
-def render_layers(idef, state, frame=None):
-    """Returns (back_svg, front_svg, cells, has_front, backanim_svg_or_None)."""
+def _draw(idef, state, frame=None):
     back = svg.Doc(idef.w, idef.h)
     front = svg.Doc(idef.w, idef.h)
     ba = svg.Doc(idef.w, idef.h)
     ctx = Ctx(idef, back, front, state, frame)
     ctx.backanim = Painter(ba, idef.seed("backanim"))
     idef.fn(ctx)
+    return back, front, ba, ctx
+
+
+FIT_MARGIN = 6
+
+
+def fit(idef):
+    """Size the canvas to what the item draws in any state: centred on the anchor, with the
+    floor line kept FLOOR_PAD above the bottom edge. Done once per item."""
+    if getattr(idef, "fitted", False):
+        return
+    box = None
+    for s in range(idef.states):
+        for fr in ([None] + list(range(idef.frames.get(s, 0)))):
+            for doc in _draw(idef, s, fr)[:3]:
+                b = doc.bounds
+                if b is None:
+                    continue
+                box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+    if box is not None:
+        cx, floor = idef.w / 2.0, idef.floor
+        # centre what is drawn on the anchor, so the item stands in the middle of its place
+        idef.dx = round(cx - (box[0] + box[2]) / 2.0, 1)
+        half = (box[2] - box[0]) / 2.0 + FIT_MARGIN
+        idef.w = int(math.ceil(half)) * 2
+        idef.h = int(math.ceil(floor - box[1] + FIT_MARGIN)) + FLOOR_PAD
+        assert box[3] - floor <= FLOOR_PAD, (idef.id, "draws %.1f px below its floor line" % (box[3] - floor))
+    idef.fitted = True
+
+
+def render_layers(idef, state, frame=None):
+    """Returns (back_svg, front_svg or None, cells, backanim_svg or None)."""
+    fit(idef)
+    back, front, ba, ctx = _draw(idef, state, frame)
     has_front = bool(front.node.children[1:])
     has_ba = bool(ba.node.children[1:])
     return (back.to_string(), front.to_string() if has_front else None, ctx.cells,
@@ -99,6 +133,7 @@ def render_layers(idef, state, frame=None):
 
 def render_icon(idef, size=256, pad=14):
     """Shop card picture: state 0, back and front together, centred and fitted."""
+    fit(idef)
     doc = svg.Doc(size, size)
     s = min((size - 2 * pad) / float(idef.w), (size - 2 * pad) / float(idef.h))
     ox = (size - idef.w * s) / 2.0
