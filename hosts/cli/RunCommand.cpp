@@ -297,7 +297,10 @@ private:
 void addRunCommand(CLI::App& app) {
     auto options = std::make_shared<RunOptions>();
     CLI::App* run = app.add_subcommand(
-        "run", "Run the game headless on a save, with a stepped clock and an optional script");
+        "run",
+        "Run the game headless on a save, with a stepped clock and an optional script. Prints 'scene <name>' "
+        "for every scene shown, 'link <url>' for every link the game opens and 'background' when the game "
+        "sends itself to the background");
     run->add_option("--save", options->save,
                     "The save file (default: the game's own, " + defaultSavePath() + ")");
     run->add_option("--start", options->start,

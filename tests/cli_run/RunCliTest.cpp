@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
@@ -93,9 +94,11 @@ TEST_F(RunCli, FreshSaveGoesFromTheLoaderToTheConsent) {
 }
 
 TEST_F(RunCli, AcceptingTheConsentOpensTheLevelAndIsSaved) {
-    auto r = run("2026-12-22T10:00:00", "3s", "# the new player agrees at once\n1 tap AcceptButton\n");
+    auto r = run("2026-12-22T10:00:00", "3s",
+                 "# the new player reads the terms, then agrees\n0.5 tap TermsButton\n1 tap AcceptButton\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
+                                                      "link " + CloudSettings::getTermsOfUseLink(),
                                                       "scene TwoStoriedHouseScene"}));
 
     auto saved = dump();
