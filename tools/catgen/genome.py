@@ -6,7 +6,7 @@ from colour import EYES
 class Genome:
     def __init__(self, cid, visual_type, coat, R=46.0, hw=1.08, hh=1.0, cheeks=1.0, fluff=0.0, ears="pointy",
                  ear_size=1.0, eye_size=1.0, eye_gap=1.0, eyes="amber", eyes2=None, lashes=False, mouth="w",
-                 chub=1.0, tail="long", tail_w=1.0, leg=1.0, accessories=(), seed=None):
+                 chub=1.0, tail="long", tail_w=1.0, leg=1.0, accessories=(), seed=None, eye_shape="round"):
         self.id = cid
         self.visual_type = visual_type
         self.coat = coat
@@ -21,6 +21,8 @@ class Genome:
         self.eye_gap = eye_gap
         self.eyes = eyes
         self.eyes2 = eyes2
+        self.eye_shape = eye_shape  # round, almond or button
+        self.tail_side = 1          # which side the tail rises on when sitting (1 right, -1 left)
         self.lashes = lashes
         self.mouth = mouth
         self.chub = chub

@@ -70,13 +70,16 @@ def sit_body(rig, g, hx, f, n, breathe=1.0, tail_mode="side", tail_sway=0.0, paw
         ctrl = [(cx + rx * 0.55, seat - 12), (cx + rx * 1.2, seat - 16), (cx + rx * 1.45, seat - 52),
                 (cx + rx * 1.25, seat - 95), (cx + rx * 1.45 - 6 * tail_curl, seat - 118)]
         ctrl = bend(ctrl, tail_sway * 30 - 10 * tail_curl, start=2)
+        if getattr(g, "tail_side", 1) < 0:
+            ctrl = [(2 * cx - x, y) for (x, y) in ctrl]
         rig.add(tail("tail", ctrl, 10.5 * g.tail_w, 8.5 * g.tail_w, 10, style=g.tail, fluff=g.fluff,
                      seed=g.seed + 2))
     elif tail_mode == "wrap":
         # around the front paws, in front of them
         ctrl = [(cx + rx * 0.6, seat - 14), (cx + rx * 1.05, seat - 8), (cx + rx * 0.5, seat - 3),
                 (cx - rx * 0.3, seat - 2), (cx - rx * 0.85 - 6 * tail_sway, seat - 9 - 4 * tail_sway)]
-        rig.add(tail("tail", ctrl, 10 * g.tail_w, 8 * g.tail_w, 36, style=g.tail, fluff=g.fluff, seed=g.seed + 2,
+        style = "long" if g.tail == "plume" else g.tail
+        rig.add(tail("tail", ctrl, 10 * g.tail_w, 8 * g.tail_w, 36, style=style, fluff=g.fluff, seed=g.seed + 2,
                      layer="patch"))
     # haunches
     hr = 30 * chub

@@ -246,7 +246,7 @@ def tail(key, ctrl, w0, w1, z, style="long", fluff=0.0, **kw):
         if style == "fluffy":
             w *= 1.0 + 0.55 * math.sin(math.pi * min(1.0, t * 1.1)) ** 0.7
         if style == "plume":
-            w *= 1.0 + 0.9 * t ** 0.8
+            w *= 1.0 + 0.6 * t ** 0.8
         widths.append(w)
     poly = geom.tube(line, w0, w1, widths=widths)
     if style in ("fluffy", "plume") or fluff > 0:
@@ -425,6 +425,35 @@ def _eye(c, r, kind, col, look, side, coat, tilt, g):
     rx, ry = r * 0.92, r * 1.08
     line = coat.outline
     lw = 2.4
+    shape = getattr(g, "eye_shape", "round")
+    if kind in ("open", "wide", "look", "sparkle") and shape == "button":
+        # simple kawaii dots: dark, glossy, no iris ring
+        lx, ly = look
+        pc = (c[0] + lx * rx * 0.2, c[1] + ly * ry * 0.15)
+        k = 0.72 if kind != "wide" else 0.85
+        out.append(ellipse_el(pc[0], pc[1], rx * k, ry * k, EYE_DARK, deg=tilt))
+        out.append(circle_el(pc[0] + rx * 0.22, pc[1] - ry * 0.28, r * 0.26, WHITE))
+        out.append(circle_el(pc[0] - rx * 0.25, pc[1] + ry * 0.3, r * 0.1, WHITE, opacity=0.9))
+        return out
+    if kind in ("open", "wide", "look", "sparkle") and shape == "almond":
+        lx, ly = look
+        lens = []
+        for i in range(24):
+            t = 2 * math.pi * i / 24
+            x = math.cos(t)
+            y = math.sin(t) * (0.78 if math.sin(t) < 0 else 0.9)
+            lens.append((c[0] + rx * 1.05 * x, c[1] + ry * 0.95 * y))
+        lens = geom.rot_all(lens, tilt - side * 12, c)
+        out.append(poly_el(lens, fill=col, stroke=line, sw=lw, join="round"))
+        pc = (c[0] + lx * rx * 0.25, c[1] + ly * ry * 0.15)
+        pw = 0.36 if kind != "wide" else 0.62
+        out.append(ellipse_el(pc[0], pc[1], rx * pw, ry * 0.78, EYE_DARK, deg=tilt))
+        out.append(circle_el(pc[0] + rx * 0.24, pc[1] - ry * 0.3, r * 0.24, WHITE))
+        if g.lashes:
+            a = (c[0] + side * rx * 0.95, c[1] - ry * 0.45)
+            b = (c[0] + side * rx * 1.4, c[1] - ry * 0.8)
+            out.append(line_el([a, b], line, 2.2))
+        return out
     if kind in ("open", "wide", "look", "sparkle"):
         lx, ly = look
         out.append(ellipse_el(c[0], c[1], rx, ry, col, stroke=line, sw=lw, deg=tilt))

@@ -143,3 +143,18 @@ GUESTS = [
 ]
 
 ALL = ORDINARY + GUESTS
+
+# eye shapes give faces their own look: narrow almond eyes for the sleek ones, little dot eyes
+# for the round and sleepy ones, big round eyes for everybody else
+_ALMOND = {2, 7, 18, 24, 26, 29, 33, 36, 46, 48, 50, 1014}
+_BUTTON = {6, 10, 16, 23, 31, 34, 41, 43, 53, 55, 1001}
+for _e in ALL:
+    if _e.id in _ALMOND:
+        _e.genome.eye_shape = "almond"
+    elif _e.id in _BUTTON:
+        _e.genome.eye_shape = "button"
+
+# some cats carry the tail on the other side when they sit
+_TAIL_LEFT = {2, 4, 8, 12, 15, 19, 22, 27, 30, 33, 37, 41, 45, 47, 52, 56}
+for _e in ALL:
+    _e.genome.tail_side = -1 if _e.id in _TAIL_LEFT else 1

@@ -48,7 +48,7 @@ def alfy_1(g, f, n):
     """The guide cat waving hello high above its head."""
     rig = Rig(SIT_W, SIT_H)
     hx, hy = 95, 70
-    info = sit_body(rig, g, hx, f, n, breathe=0.5, tail_sway=swing(f, n), lift={"side": 1})
+    info = sit_body(rig, g, hx, f, n, breathe=0.5, tail_mode="wrap", tail_sway=swing(f, n), lift={"side": 1})
     cx, seat = info["cx"], info["seat"]
     hands = [(hx + 66, hy - 14), (hx + 76, hy - 22), (hx + 66, hy - 14), (hx + 56, hy - 8)]
     raised_arm(rig, g, (cx + 16 * g.chub, seat - 74), hands[f % 4], z=48)
@@ -149,10 +149,10 @@ def jojo_1(g, f, n):
     head(rig, g, hx, hy, 50, expr="happy", mouth="smile")
     for k in range(3):
         t = ((f / n) + k / 3.0) % 1.0
-        x = 40 + 70 * k + 6 * math.sin(t * 6.28)
-        y = 150 - 90 * t
-        rig.add(prop("steam%d" % k, puff(x, y, 10 + 6 * t), WHITE, 70 + k, layer="patch", outline=False,
-                     opacity=0.55 * (1 - t) + 0.1))
+        x = (34, 186, 52)[k] + 6 * math.sin(t * 6.28)
+        y = (150, 140, 110)[k] - 80 * t
+        rig.add(prop("steam%d" % k, puff(x, y, 11 + 7 * t), WHITE, 70 + k, layer="patch", sw=2.0,
+                     stroke="#cdbfb4", opacity=0.8 * (1 - t) + 0.15))
     return rig
 
 
@@ -196,10 +196,15 @@ def smokey_1(g, f, n):
             (cx + rx * 1.75, seat - 34 - 22 * lash)]
     rig.add(poses.tail("tail", ctrl, 10 * g.tail_w, 8 * g.tail_w, 24, style=g.tail, fluff=g.fluff, seed=g.seed + 2))
     head(rig, g, hx, hy, 50, expr="grumpy", mouth="frown", turn=-0.6, look=(-1, 0), blush=False)
-    for k in range(3):
-        p = (hx - 40 + 26 * k, 18 + 4 * math.sin((f + k) * 1.3))
-        rig.add(prop("grumble%d" % k, puff(p[0], p[1], 11 + 2 * ((f + k) % 2)), "#8d8896", 70 + k, sw=2.0,
-                     opacity=0.85))
+    cloud = (hx + 76, 40 + 3 * math.sin(f * 1.6))
+    for k, (dx, dy, r) in enumerate(((-14, 4, 13), (0, -6, 15), (14, 3, 12))):
+        rig.add(prop("grumble%d" % k, geom.ellipse(cloud[0] + dx, cloud[1] + dy, r, r * 0.85), "#6f6a78", 70 + k,
+                     sw=2.2))
+    bolt = [(cloud[0] - 2, cloud[1] + 12), (cloud[0] + 6, cloud[1] + 12), (cloud[0], cloud[1] + 22),
+            (cloud[0] + 9, cloud[1] + 22), (cloud[0] - 6, cloud[1] + 40), (cloud[0] - 1, cloud[1] + 27),
+            (cloud[0] - 8, cloud[1] + 27)]
+    if f % 2 == 0:
+        rig.add(prop("grumble_bolt", bolt, "#f7d35c", 69, sw=2.0))
     return rig
 
 
@@ -338,10 +343,10 @@ def mei_1(g, f, n):
     hx, hy = 95, 72
     info = sit_body(rig, g, hx, f, n, breathe=0.5, tail_sway=swing(f, n) * 0.5, lift={"side": 1})
     cx, seat = info["cx"], info["seat"]
-    hand = (hx + 62, hy + 18)
+    hand = (hx + 64, hy + 40)
     raised_arm(rig, g, (cx + 16 * g.chub, seat - 76), hand, z=48)
     ang = [0, 15, 30, 15][f % 4]
-    c = (hand[0] + 2, hand[1] - 34)
+    c = (hand[0] + 6, hand[1] - 30)
     tri = geom.rot_all([(c[0] - 26, c[1] + 16), (c[0] + 26, c[1] + 16), (c[0], c[1] - 12)], ang, c)
     rig.add(prop("tangram", tri, "#7dbb6e", 47, sw=2.6))
     sq = geom.rot_all([(c[0] + 30, c[1] - 30), (c[0] + 46, c[1] - 30), (c[0] + 46, c[1] - 14), (c[0] + 30, c[1] - 14)],
@@ -454,7 +459,7 @@ def disco_1(g, f, n):
     if up:
         a1, a2 = (cx + 60, 30), (cx - 52, 178)
     else:
-        a1, a2 = (cx + 54, 176), (cx - 58, 34)
+        a1, a2 = (cx + 54, 176), (cx - 44, 154)
     rig.add(limb("armR", (cx + 14, 126), a1, 11.5 * g.leg, 10.5 * g.leg, 56, seed=g.seed + 10, layer="patch"))
     rig.add(paw("armR_paw", a1[0], a1[1] + (-4 if a1[1] < 100 else 4), 11, 13, 57, layer="patch"))
     rig.add(limb("armL", (cx - 18, 126), a2, 11.5 * g.leg, 10.5 * g.leg, 54, seed=g.seed + 9))
