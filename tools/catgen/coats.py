@@ -7,7 +7,7 @@ with the part's outline, so stripes and patches always stay inside the fur they 
 import math
 import random
 
-from colour import WHITE, NOSE_PINK, PINK, OUTLINE, OUTLINE_DARK, lighten, darken, mix
+from colour import WHITE, NOSE_PINK, PINK, OUTLINE, OUTLINE_DARK, darken, mix
 
 
 class Coat:

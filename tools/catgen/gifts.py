@@ -4,7 +4,7 @@ import math
 
 import geom
 from svg import Doc, poly_el, line_el, ellipse_el, circle_el
-from colour import OUTLINE, WHITE, lighten, darken
+from colour import OUTLINE, WHITE
 
 SIZE = 200
 LW = 3.2

@@ -112,7 +112,7 @@ ORDINARY = [
     Entry(56, "Gingerbread", "Sanguine", "cinnamon tabby in a green bandana", C("cinnamon tabby", "#c98a55", "tabby", stripe="#8a5530", light="#f0d2b0"), eyes="green", accessories=["bandana:green"]),
     Entry(57, "Rosie", "Sanguine", "tortoiseshell with a pink collar", C("tortie", "#5a4a4e", "tortie", patches=["#e39a55", "#f0b46c"]), eyes="gold", lashes=True, accessories=["collar:pink"]),
     Entry(58, "Bubbles", "Choleric", "blue tabby kitten who sticks its tongue out", C("blue tabby", GREY, "tabby", stripe=GREY_S, light=GREY_L), eyes="amber", R=43, eye_size=1.15, mouth="tongue"),
-    Entry(59, "Sir Fluff", "Phlegmatic", "grand fluffy grey-and-white with blue eyes", C("grey white", "#b8bcc8", "bicolor", white=("chest", "muzzle", "paws", "belly")), eyes="blue", fluff=1.7, chub=1.25, tail="fluffy", R=48),
+    Entry(59, "Sir Fluff", "Phlegmatic", "grand fluffy grey-and-white with blue eyes and a little crown", C("grey white", "#b8bcc8", "bicolor", white=("chest", "muzzle", "paws", "belly")), eyes="blue", fluff=1.7, chub=1.25, tail="fluffy", R=48, accessories=["crown"]),
 ]
 
 BASE_GUEST = ["Animation_1", "Animation_3", "Animation_5"]

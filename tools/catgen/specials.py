@@ -4,8 +4,8 @@ import math
 
 import geom
 import poses
-from poses import (Rig, SIT_W, SIT_H, STAND_W, STAND_H, LIE_W, LIE_H, CURL_W, CURL_H, sit_body, stand_body,
-                   raised_arm, wave, swing, seat_y)
+from poses import (Rig, SIT_W, SIT_H, STAND_W, STAND_H, CURL_W, CURL_H, sit_body, stand_body,
+                   raised_arm, swing, seat_y)
 from rig import Part, head, limb, paw
 from svg import line_el, circle_el, ellipse_el, poly_el
 from colour import WHITE, OUTLINE, lighten, darken
