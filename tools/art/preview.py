@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Contact sheets for eyeballing the art: every item in every state with stand-in cats
-seated on its cells (back layer, cat, front layer), bowls, rooms and interface pictures.
+seated on its cells (back layer, cat, front layer), and every room furnished with random
+items, bowls and cats (also with its extension still locked).
 
-    python3 tools/art/preview.py OUTDIR [--raster CMD] [--only items|bowls|rooms|ui]
+    python3 tools/art/preview.py OUTDIR [--ids A,B] [--rooms] [--raster CMD]
 
-CMD rasterises one SVG to PNG and is called as `CMD in.svg out.png` (default: rsvg-convert).
-Needs ImageMagick's montage. Nothing here is shipped with the game.
+CMD rasterises one SVG to PNG and is called as `CMD in.svg out.png` (default: rsvg-convert;
+a small SDL_image program shows exactly what the game's nanosvg draws). Needs ImageMagick's
+montage. Nothing here is shipped with the game.
 """
 
 import argparse
@@ -65,19 +67,88 @@ def item_preview(idef, state, frame, with_cats=True):
 
 
 def raster(cmd, src, dst):
-    subprocess.check_call(cmd.split() + [src, dst] if "{}" not in cmd else
-                          cmd.replace("{}", src).split() + [dst])
+    if cmd == "rsvg-convert":
+        subprocess.check_call(["rsvg-convert", "-o", dst, src])
+    else:
+        subprocess.check_call([cmd, src, dst])
+
+
+def furnished_room(r, seed, locked=False):
+    """A room with random items of the right sizes at its places, bowls and seated cats."""
+    import random
+    import zlib
+    from pawart import bowls, rooms
+    r.places, r.pairs, r.decorations = [], [], []
+    r.draw(r, "layout", None)
+    doc = svg.Doc(rooms.W, rooms.H)
+    for layer in ("backdrop", "room"):
+        r.draw(r, layer, Painter(doc.group(), seed=zlib.crc32((r.code + layer).encode()) & 0xffff, sw=5, wob=1.2))
+    rnd = random.Random(seed)
+    small = [d for d in registry.ITEMS if d.size == "S" and d.id != "EmptyItem"
+             and (d.room == r.scene or rnd.random() < 0.15)]
+    large = [d for d in registry.ITEMS if d.size == "L" and (d.room == r.scene or rnd.random() < 0.2)]
+    rnd.shuffle(small)
+    rnd.shuffle(large)
+    taken_pairs = set()
+    layer = doc.group()
+    for pl in r.places:
+        if (locked and pl["group"] == 1) or (pl["kind"] == "small" and pl["pair"] in taken_pairs):
+            continue
+        x, y = pl["x"], pl["y"]
+        if pl["kind"] == "food":
+            g = layer.group(transform="translate(%s,%s)" % (svg.fmt(x - bowls.BW / 2.0), svg.fmt(y - bowls.FLOOR)))
+            bid, _, bc, food, _ = bowls.FOODS[rnd.randrange(len(bowls.FOODS))]
+            bowls.draw_bowl(Painter(g, seed=3, sw=3.5), bc, food, rnd.choice((0.25, 0.5, 0.75, 1.0)), 5)
+            continue
+        if pl["kind"] == "guest":
+            d = registry.get("EmptyItem")
+        elif pl["kind"] == "large":
+            d = large.pop()
+            taken_pairs.add(pl["pair"])
+        else:
+            d = small.pop()
+        registry.fit(d)
+        g = layer.group(transform="translate(%s,%s)" % (svg.fmt(x - d.w / 2.0), svg.fmt(y - d.floor)))
+        bg, cg, fg = g.group(), g.group(), g.group()
+        seated = rnd.random() < 0.6 or pl["kind"] == "guest"
+        st = 1 if d.states > 1 and seated else 0
+        ctx = registry.Ctx(d, bg, fg, st, 0 if d.frames.get(st) else None)
+        ctx.backanim = Painter(g.group(), 1)
+        d.fn(ctx)
+        if seated:
+            for cell in ctx.cells[:(2 if d.size == "L" else 1)]:
+                stand_in_cat(cg, cell["x"], cell["y"], cell["pose"], cell["catScale"])
+    if locked:
+        r.draw(r, "locked", Painter(doc.group(), seed=zlib.crc32((r.code + "locked").encode()) & 0xffff, sw=5,
+                                    wob=1.2))
+    return doc.to_string()
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out")
-    ap.add_argument("--raster", default="rsvg-convert -o")
+    ap.add_argument("--raster", default="rsvg-convert")
     ap.add_argument("--ids", default="")
     ap.add_argument("--tile", default="8x")
+    ap.add_argument("--rooms", action="store_true", help="furnished rooms instead of items")
+    ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     pngs = []
+    if args.rooms:
+        from pawart import rooms
+        for r in rooms.load():
+            for locked in (False, True):
+                path = os.path.join(args.out, "%s%s.svg" % (r.scene, "_locked" if locked else ""))
+                with open(path, "w") as fh:
+                    fh.write(furnished_room(r, args.seed, locked))
+                raster(args.raster, path, path[:-4] + ".png")
+                pngs.append(path[:-4] + ".png")
+        sheet = os.path.join(args.out, "rooms_sheet.png")
+        subprocess.check_call(["montage"] + pngs + ["-tile", "5x", "-geometry", "540x960+4+4",
+                                                     "-background", "#d8d0c4", sheet])
+        print(sheet)
+        return
     want = set(filter(None, args.ids.split(",")))
     for idef in registry.ITEMS:
         if want and idef.id not in want:
@@ -90,10 +161,7 @@ def main():
                 with open(path, "w") as fh:
                     fh.write(item_preview(idef, s, fr))
                 png = path[:-4] + ".png"
-                if args.raster.startswith("rsvg-convert"):
-                    subprocess.check_call(["rsvg-convert", "-o", png, path])
-                else:
-                    subprocess.check_call([args.raster, path, png])
+                raster(args.raster, path, png)
                 pngs.append(png)
     sheet = os.path.join(args.out, "items_sheet.png")
     subprocess.check_call(["montage"] + pngs + ["-tile", args.tile, "-geometry", "+4+4",

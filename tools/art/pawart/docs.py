@@ -29,7 +29,7 @@ def _cells(d):
 
 def places_table():
     out = []
-    for r in rooms.ROOMS:
+    for r in rooms.load():
         r.places, r.pairs, r.decorations = [], [], []
         r.draw(r, "layout", None)
         pj = rooms.places_json(r)

@@ -5,6 +5,57 @@ from .items import registry
 
 BASE = "Images/Items"
 
+# The cat pictures are centred on the cell with their seat line 60 px (cat picture px) below
+# the centre, so a cell sits that far above the surface, times the cat view's scale.
+SEAT_LINE = 60
+
+# Animations (names of the cat animation catalogue) that suit a pose on a cell.
+POSE_ANIMATIONS = {
+    "sit": ["Animation_1", "Animation_2", "Animation_9", "Animation_4"],
+    "lie": ["Animation_3", "Animation_5", "Animation_6", "Animation_7", "Animation_1"],
+    "sleep": ["Animation_3", "Animation_4", "Animation_6", "Animation_7"],
+    "scratch": ["Animation_104", "Animation_1"],
+}
+DOORWAY_ANIMATIONS = ["Animation_1", "Animation_8", "Animation_4", "Animation_9"]
+PLAY_ANIMATIONS = ["Animation_103", "Animation_105", "Animation_106", "Animation_107"]
+
+# Special guests' own animations, on the items their rules or stories go with.
+GUEST_ANIMATIONS = {
+    "EmptyItem": ["Animation_Smokey_1", "Animation_Alfy_1"],
+    "S_BaseballGlove1": ["Animation_Catch_1"],
+    "S_PaperBag1": ["Animation_Yvette_1"],
+    "S_WindowBackpack5": ["Animation_Felicia_1"], "S_RocketBed1": ["Animation_Felicia_1"],
+    "S_UFO2": ["Animation_Felicia_1"],
+    "S_BonsaiTree1": ["Animation_Meowmoto_1"], "L_BonsaiHouse1": ["Animation_Meowmoto_1"],
+    "L_HinokiBath1": ["Animation_Jojo_1", "Animation_Pato_1"], "S_WoodenTub1": ["Animation_Jojo_1"],
+    "L_ClawTub1": ["Animation_Pato_1"], "S_AcrobatBall1": ["Animation_Flipper_1", "Animation_Dipper_1"],
+    "S_GuitarCase1": ["Animation_Roxy_1"], "L_RowBoat1": ["Animation_Captain_1"],
+    "L_HeartBed1": ["Animation_Mana_1", "Animation_Kissy_1"], "L_Kotatsu1": ["Animation_MorningCat_1"],
+    "L_OrnateBed1": ["Animation_Eve_1"], "L_OrnateBed2": ["Animation_Eve_1"], "TangramItem": ["Animation_Mei_1"],
+    "S_TreasureChest1": ["Animation_MrChance_1"], "S_RecordPlayer1": ["Animation_Disco_1"],
+}
+SORBET_ITEMS = ("S_AppleHouse1", "S_GreenAppleHouse1", "S_Pumpkin1", "S_FruitBox1", "S_VegetableBox1",
+                "S_SunflowerBed1", "S_GlassBowl1", "S_Coconut1", "S_Coconut2", "S_Pineapple1", "S_Ramen1",
+                "S_CupNoodle1", "L_HotDogBed", "S_BananaBed1")
+
+
+def cell_animations(idef, cell, index):
+    if cell["catScale"] < 0.6:
+        names = list(DOORWAY_ANIMATIONS)
+    else:
+        names = list(POSE_ANIMATIONS[cell["pose"]])
+    if idef.activity == "Game" and cell["pose"] != "scratch":
+        names += PLAY_ANIMATIONS
+    if index == 0:
+        names += GUEST_ANIMATIONS.get(idef.id, [])
+        if idef.id in SORBET_ITEMS:
+            names.append("Animation_Sorbet_1")
+    out = []
+    for n in names:
+        if n not in out:
+            out.append(n)
+    return out
+
 
 def paths(idef):
     """Resource paths (without extension) of an item's pictures, by role."""
@@ -70,7 +121,10 @@ def write(w):
             "anchor": [idef.w / 2.0, idef.floor],
             "icon": ps["icon"],
             "states": states,
-            "cells": [dict(cell, name="%s_cell%d" % (idef.id, k), state=on_state)
+            "cells": [dict(name="%s_cell%d" % (idef.id, k), pose=cell["pose"], catScale=cell["catScale"],
+                           seat=[cell["x"], cell["y"]],
+                           cell=[cell["x"], round(cell["y"] - SEAT_LINE * cell["catScale"], 1)],
+                           state=on_state, animations=cell_animations(idef, cell, k))
                       for k, cell in enumerate(cells or [])],
         })
     w.json("Items/art_manifest.json", {

@@ -90,8 +90,12 @@ def grass_tufts(p, y, x0=0, x1=W, c="green", n=24, seed=3, h=22):
 def wall(p, x, y, w, h, c, holes=(), kind="v", pattern=None, pattern_c=None):
     """A wall rectangle with window holes (even-odd), and an optional wallpaper print."""
     d = svg.rrect_d(x, y, w, h, 4)
-    for hx, hy, hw, hh, hr in holes:
-        d += _reverse_rrect(hx, hy, hw, hh, hr)
+    for hole in holes:
+        hx, hy, hw, hh, hr = hole[:5]
+        if len(hole) > 5 and hole[5] == "arch":
+            d += _reverse_arch(hx, hy, hw, hh)
+        else:
+            d += _reverse_rrect(hx, hy, hw, hh, hr)
     p.g.path(d, fill=p.g.lin([(0, col(c)), (1, light(c, 0.12))], 0, y, 0, y + h, user=True),
              fill_rule="evenodd")
     if pattern:
@@ -119,8 +123,17 @@ def _reverse_rrect(x, y, w, h, r):
             "Z")
 
 
+def _reverse_arch(x, y, w, h):
+    """A round-topped opening drawn the opposite way round (a hole)."""
+    f = svg.fmt
+    r = w / 2.0
+    return ("M%s,%s L%s,%s L%s,%s L%s,%s A%s,%s 0 0,0 %s,%s Z" % (
+        f(x), f(y + r), f(x), f(y + h), f(x + w), f(y + h), f(x + w), f(y + r), f(r), f(r), f(x), f(y + r)))
+
+
 def _clear(x, y, holes, m):
-    for hx, hy, hw, hh, _ in holes:
+    for hole in holes:
+        hx, hy, hw, hh = hole[:4]
         if hx - m < x < hx + hw + m and hy - m < y < hy + hh + m:
             return False
     return True
@@ -134,7 +147,8 @@ def _wallpaper(p, x, y, w, h, kind, c, holes):
                 continue
             sx = x + w * i / float(n)
             segs = [(y, y + h)]
-            for hx, hy, hw, hh, _ in holes:
+            for hole in holes:
+                hx, hy, hw, hh = hole[:4]
                 if sx + w / n > hx and sx < hx + hw:
                     new = []
                     for a, b in segs:
@@ -490,3 +504,17 @@ def photo(p, x, y, w, h, frame="cream", inner="sky", tilt=0):
     g.g.circle(cx, cy - 26, 9, fill=dark(inner, 0.35))
     g.g.polygon([(cx - 8, cy - 31), (cx - 6, cy - 40), (cx - 1, cy - 34)], fill=dark(inner, 0.35))
     g.g.polygon([(cx + 8, cy - 31), (cx + 6, cy - 40), (cx + 1, cy - 34)], fill=dark(inner, 0.35))
+
+
+def shell(p, x, y, w, h, r, c, holes=(), sw=6):
+    """The house's outer section (the frame around the rooms), with the same window holes as
+    the walls in front of it, so the backdrop shows through the glass."""
+    d = svg.rrect_d(x, y, w, h, r)
+    for hole in holes:
+        hx, hy, hw, hh, hr = hole[:5]
+        if len(hole) > 5 and hole[5] == "arch":
+            d += _reverse_arch(hx, hy, hw, hh)
+        else:
+            d += _reverse_rrect(hx, hy, hw, hh, hr)
+    p.g.path(d, fill=p.grad(c, "v", 0.1), stroke=line_of(c), stroke_width=sw, fill_rule="evenodd",
+             stroke_linejoin="round")

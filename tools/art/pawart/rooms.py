@@ -51,115 +51,6 @@ def room(scene, code, title):
     return deco
 
 
-# ---------------------------------------------------------------------------
-# Two-storied house: the first room. Ground floor to start with, the upper floor is the
-# extension.
-
-
-def tsh_layout(r):
-    g0, g1 = 1612, 982
-    r.zone = (70, 452, 940, 580)
-    r.place(0, "food", 190, g0, "food")
-    r.place(0, "guest", 205, 1404, "guest", None)
-    r.place(0, "small", 372, g0, "s1")
-    r.pairs.append(["%s_g0_l1" % r.code, "%s_g0_s2" % r.code, "%s_g0_s3" % r.code])
-    r.place(0, "large", 612, g0, "l1", pair=0)
-    r.place(0, "small", 530, g0, "s2", pair=0)
-    r.place(0, "small", 700, g0, "s3", pair=0)
-    r.place(0, "small", 880, g0, "s4")
-    r.place(1, "small", 190, g1, "s1")
-    r.place(1, "large", 430, g1, "l1")
-    r.place(1, "small", 662, g1, "s2")
-    r.place(1, "food", 880, g1, "food")
-    r.place(1, "small", 868, 786, "shelf")
-    r.place(1, "guest", 650, 760, "guest")
-    r.fuji = (420, 1140, 170, 140)
-
-
-@room("TwoStoriedHouseScene", "TSH", "Cottage")
-def two_storied_house(r, layer, p):
-    if layer == "layout":
-        return tsh_layout(r)
-    if layer == "backdrop":
-        rk.sky(p, "#a9dcf5", "#fdf1dc", 0, 1500, mid="#cdeaf6")
-        rk.sun(p, 900, 250, 62)
-        for x, y, s in ((170, 230, 70), (640, 150, 54), (980, 520, 60), (90, 760, 46)):
-            rk.cloud(p, x, y, s)
-        rk.hills(p, 1420, "sage", 60, seed=2, bottom=1920)
-        rk.hills(p, 1560, "leaf", 50, seed=5, bottom=1920)
-        for x, h in ((30, 330), (1050, 360)):
-            rk.tree(p, x, 1700, h)
-        p.g.rect(0, 1690, W, H - 1690, fill=p.g.lin([(0, col("leaf")), (1, dark("leaf", 0.1))], 0, 1690, 0, H,
-                                                       user=True))
-        rk.grass_tufts(p, 1760, c="green", n=30)
-        return
-    if layer == "room":
-        # roof
-        p.poly([(10, 470), (540, 160), (1070, 470)], "coral", round_r=30, sw=6)
-        for row in range(5):
-            y = 250 + row * 46
-            half = (y - 160) / 310.0 * 530
-            n = int(half * 2 // 56)
-            for i in range(n):
-                x = 540 - half + 20 + i * (half * 2 - 40) / max(1, n - 1)
-                p.g.path("M%s,%s A26,22 0 0,0 %s,%s" % (svg.fmt(x - 26), svg.fmt(y), svg.fmt(x + 26), svg.fmt(y)),
-                         fill="none", stroke=dark("coral", 0.25), stroke_width=3, stroke_opacity="0.6")
-        p.rbox(772, 196, 74, 150, 8, "red")
-        p.rbox(760, 186, 98, 28, 8, dark("red", 0.15))
-        p.oval(540, 350, 64, 64, "cream", n=24, sw=6)
-        p.g.circle(540, 350, 46, fill=col("sky"), fill_opacity="0.35")
-        p.g.line(540, 304, 540, 396, stroke=col("cream"), stroke_width=8)
-        p.g.line(494, 350, 586, 350, stroke=col("cream"), stroke_width=8)
-        # house shell
-        p.rbox(50, 440, 980, 1270, 26, "#f3e2c6", amp=0.6, sw=6)
-        p.g.rect(50, 1660, 980, 50, fill=col("#c8b7a6"))
-        for i in range(12):
-            p.rbox(58 + i * 81, 1664, 74, 40, 10, light("#b9a896", 0.1), amp=0.3, sw=2.5)
-        # upper floor (the extension): mint wall with white dots, a window with curtains
-        win_u = (560, 540, 190, 220)
-        rk.wall(p, 80, 470, 920, 490, "mint", holes=[win_u + (10,)], pattern="dots", pattern_c="#ffffff")
-        rk.window(p, *win_u, frame="cream", curtains="rose", bars=(1, 1))
-        rk.skirting(p, 80, 960, 920, "cream")
-        rk.floor_band(p, 80, 960, 920, 52, "woodl")
-        rk.shelf(p, 790, 786, 160)
-        rk.hanging_lamp(p, 300, 470, 90, "butter")
-        rk.picture_frame(p, 130, 600, 120, 150, "woodd", "lilac",
-                         art=lambda q, x, y, w, h: _art_heart(q, x, y, w, h))
-        rk.bunting(p, 110, 520, 500, sag=40)
-        rk.sconce(p, 520, 620)
-        rk.photo(p, 790, 560, 80, 96, "cream", "peach", tilt=-4)
-        rk.photo(p, 890, 590, 70, 80, "cream", "mint", tilt=5)
-        # the slab between the floors
-        p.rbox(60, 1030, 960, 30, 8, "woodd", amp=0.3, sw=4)
-        # ground floor: butter stripes, a window, the picture nail, a clock, a door
-        win_g = (110, 1150, 190, 230)
-        rk.wall(p, 80, 1060, 920, 500, "butter", holes=[win_g + (10,)], pattern="stripes", pattern_c="#fff6d8")
-        rk.window(p, *win_g, frame="cream", curtains="sky", bars=(1, 1))
-        rk.nail(p, 505, 1132)
-        rk.clock(p, 720, 1170, 44)
-        rk.deco_shelf(p, 840, 1250, 170)
-        rk.hanging_lamp(p, 610, 1060, 60, "mint")
-        rk.photo(p, 330, 1200, 64, 76, "woodl", "lilac", tilt=-6)
-        rk.door(p, 880, 1572, 110, 250, "wood")
-        rk.skirting(p, 80, 1572, 920, "cream")
-        rk.floor_band(p, 80, 1572, 920, 62, "wood")
-        rk.rug(p, 600, 1606, 250, 24, "rose", "pink")
-        # front garden tufts and flowers before the foundation
-        rk.bush(p, 60, 1730, 52, "leaf", flowers="pink")
-        rk.bush(p, 1020, 1730, 56, "leaf", flowers="butter")
-        return
-    if layer == "locked":
-        x, y, w, h = r.zone
-        rk.drape(p, x, y, w, h, "lilac", seed=4)
-        rk.lock_badge(p, x + w / 2, y + h / 2 - 10, 74)
-        return
-
-
-def _art_heart(q, x, y, w, h):
-    q.g.rect(x, y, w, h, fill=col("lilac"))
-    q.heart(x + w / 2, y + h / 2, min(w, h) * 0.28, "rose")
-
-
 def _fuji_picture(p, w, h):
     """The framed picture of the sacred mountain, shown once the player has solved its puzzle."""
     def art(q, x, y, ww, hh):
@@ -185,7 +76,26 @@ def _logical(v):
     return round(v / 2.0, 1)
 
 
+def check_layout(r):
+    """A level's places must make sense before anyone builds a scene from them."""
+    ids = [pl["uniqueId"] for pl in r.places]
+    assert len(ids) == len(set(ids)), (r.scene, "duplicate place ids")
+    zx, zy, zw, zh = r.zone
+    for pl in r.places:
+        inside = zx <= pl["x"] <= zx + zw and zy <= pl["y"] <= zy + zh + 40
+        assert inside == (pl["group"] == 1), (r.scene, pl["uniqueId"], "group 1 is exactly the extension zone")
+        assert HUD_TOP <= pl["y"] <= TOOLBAR, (r.scene, pl["uniqueId"], "stands under the balance bar or toolbar")
+    for g in set(pl["group"] for pl in r.places):
+        foods = [pl for pl in r.places if pl["group"] == g and pl["kind"] == "food"]
+        assert len(foods) == 1, (r.scene, g, "one food place per group")
+    for i, pair in enumerate(r.pairs):
+        kinds = sorted(pl["kind"] for pl in r.places if pl["uniqueId"] in pair)
+        assert len(kinds) == len(pair) and "large" in kinds, (r.scene, pair, "a pair holds a large place")
+        assert all(pl["pair"] == i for pl in r.places if pl["uniqueId"] in pair), (r.scene, pair)
+
+
 def places_json(r):
+    check_layout(r)
     groups = {}
     for pl in r.places:
         box = {"food": FOOD_BOX, "small": SMALL_BOX, "large": LARGE_BOX, "guest": GUEST_BOX}[pl["kind"]]
@@ -233,10 +143,16 @@ def places_json(r):
     return out
 
 
+def load():
+    """Registers every room (each lives in its own module)."""
+    from . import room_cottage, room_onsen, room_beach, room_roof, room_loft  # noqa: F401
+    return ROOMS
+
+
 def write(w):
     import zlib
     n = 0
-    for r in ROOMS:
+    for r in load():
         r.places, r.pairs, r.decorations = [], [], []
         r.draw(r, "layout", None)
         for layer, suffix in (("backdrop", "_backdrop"), ("room", ""), ("locked", "_extension_locked")):
@@ -257,6 +173,11 @@ def write(w):
             doc = svg.Doc(fw, fh)
             _fuji_picture(Painter(doc, seed=7, sw=4), fw, fh)
             w.svg("Levels/%s/%s_FujiPicture.svg" % (r.scene, r.scene), doc.to_string())
+        import sys
+        mod = sys.modules[r.draw.__module__]
+        if hasattr(mod, "extra_files"):
+            for name, text in mod.extra_files(r).items():
+                w.svg("Levels/%s/%s.svg" % (r.scene, name), text)
         w.json("Levels/%s/places.json" % r.scene, places_json(r))
         n += 1
     return n

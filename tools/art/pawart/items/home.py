@@ -136,6 +136,7 @@ def scratch_post(c):
     kit.pompom(b, cx + 42, floor - 80, 11, "rose")
     f.oval(cx, floor - 152, 55, 9, light("cream", 0.1), amp=0.3, n=14, outline=False)
     c.cell(cx, floor - 156, "sit")
+    c.cell(cx + 44, floor - 20, "scratch")
 
 
 @item("L_CatTree1", "L", "House", ROOM, "", "Cat Tree Tower", 310, 370, states=2, price="420 silver")
