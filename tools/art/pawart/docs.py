@@ -11,14 +11,14 @@ END = "<!-- generated:%s:end -->"
 
 
 def item_table():
-    rows = ["| id | kind | activity | room / theme | pack | title | states | cells | note |",
-            "|---|---|---|---|---|---|---|---|---|"]
+    rows = ["| id | kind | activity | room / theme | pack | title | price | states | cells | note |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
     for d in registry.ITEMS:
         ncell = len(_cells(d))
         st = str(d.states) + (" (animated)" if d.frames else "") + (" (%s)" % ", ".join(d.motion.values())
                                                                    if d.motion else "")
-        rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %d | %s |" % (
-            d.id, d.size, d.activity, d.room, d.pack or "(start)", d.title, st, ncell,
+        rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s | %d | %s |" % (
+            d.id, d.size, d.activity, d.room, d.pack or "(start)", d.title, d.price or "0 (gift)", st, ncell,
             ("unique; " if d.unique else "") + (d.note or "")))
     return "\n".join(rows)
 
@@ -56,6 +56,11 @@ def _replace(text, key, body):
     return head + b + "\n" + body + "\n" + e + tail
 
 
+def render(text):
+    """The guide's text with its generated tables brought up to date."""
+    return _replace(_replace(text, "items", item_table()), "places", places_table())
+
+
 def update(path):
     text = ""
     if os.path.exists(path):
@@ -63,8 +68,7 @@ def update(path):
             text = fh.read()
     else:
         text = "# Pawvilla art guide\n"
-    new = _replace(text, "items", item_table())
-    new = _replace(new, "places", places_table())
+    new = render(text)
     if new != text:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as fh:
