@@ -119,6 +119,7 @@ def write(w):
             "note": idef.note,
             "canvas": [idef.w, idef.h],
             "anchor": [idef.w / 2.0, idef.floor],
+            "pivot": registry.pivot(idef),
             "icon": ps["icon"],
             "states": states,
             "cells": [dict(name="%s_cell%d" % (idef.id, k), pose=cell["pose"], catScale=cell["catScale"],

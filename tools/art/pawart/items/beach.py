@@ -41,7 +41,7 @@ def sand_bucket(c):
 
 @item("S_AcrobatBall1", "S", "Game", ROOM, PACK, "Bouncy Beach Ball", 180, 188, states=2,
       motion={1: "BallAcrobatAnimation"}, price="120 silver",
-      note="state 1 rolls the ball; the canvas centre is the ball centre")
+      note="state 1 rolls the ball about its centre (pivot in the manifest)")
 def acrobat_ball(c):
     b = c.b
     cx, floor = c.cx, c.floor
@@ -69,6 +69,7 @@ def acrobat_ball(c):
     b.g.circle(cx, cy, r, fill="none", stroke=line_of("ivory"), stroke_width=4)
     b.oval(cx, cy - r * math.cos(tilt) + 2, 12, 6, "ivory", n=8, sw=2.5)
     b.gloss(cx - 30, cy - 36, 26, 14, a=0.7, rot=-30)
+    c.set_pivot(cx, cy)
     c.cell(cx, cy - r + 6, "sit")
 
 

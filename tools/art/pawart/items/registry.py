@@ -77,7 +77,11 @@ class Ctx:
         self.b = Painter(back_group, idef.seed("back"), sw=sw)
         self.f = Painter(front_group, idef.seed("front"), sw=sw)
         self.cells = []
+        self.pivot = None             # the point a programmed motion turns the item about
         self.backanim = None          # painter for the optional animated back layer
+
+    def set_pivot(self, x, y):
+        self.pivot = (round(x, 1), round(y, 1))
 
     def cell(self, x, y, pose="sit", scale=CAT_SCALE):
         """Where a cat sits: the point under the middle of the cat's body."""
@@ -119,6 +123,11 @@ def fit(idef):
         idef.h = int(math.ceil(floor - box[1] + FIT_MARGIN)) + FLOOR_PAD
         assert box[3] - floor <= FLOOR_PAD, (idef.id, "draws %.1f px below its floor line" % (box[3] - floor))
     idef.fitted = True
+
+
+def pivot(idef):
+    fit(idef)
+    return _draw(idef, 0)[3].pivot
 
 
 def render_layers(idef, state, frame=None):
