@@ -896,6 +896,31 @@ def photo_frame(p, w, h):
 # Full-screen backgrounds
 
 
+def cat_shape(p, x, y, s, c, flip=1, a=1.0):
+    """A sitting cat's silhouette (scenery on the screens, not a roster cat)."""
+    g = p.g.group(transform="translate(%s,%s) scale(%.3f,%.3f)" % (svg.fmt(x), svg.fmt(y), s * flip, s),
+                  opacity="%.2f" % a if a < 1 else None)
+    c = col(c)
+    g.path("M30,-10 C90,0 96,-60 70,-90", fill="none", stroke=c, stroke_width=18, stroke_linecap="round")
+    g.ellipse(0, -62, 56, 64, fill=c)
+    g.circle(0, -140, 48, fill=c)
+    g.polygon([(-44, -158), (-36, -210), (-8, -184)], fill=c, stroke=c, stroke_width=8, stroke_linejoin="round")
+    g.polygon([(44, -158), (36, -210), (8, -184)], fill=c, stroke=c, stroke_width=8, stroke_linejoin="round")
+
+
+def peeking_cat(p, x, y, s, fur, ear="pink"):
+    """The top of a cat's head peeking over an edge: ears, eyes, a little nose."""
+    g = p.sub("translate(%s,%s) scale(%.3f)" % (svg.fmt(x), svg.fmt(y), s))
+    for sx in (-1, 1):
+        g.poly([(sx * 30, -40), (sx * 44, -96), (sx * 8, -62)], fur, round_r=8)
+        g.poly([(sx * 30, -50), (sx * 38, -82), (sx * 16, -62)], ear, round_r=4, outline=False)
+    g.oval(0, -20, 62, 52, fur, kind="v", n=20)
+    for sx in (-1, 1):
+        g.oval(sx * 22, -26, 7, 9, "#4a3128", outline=False, n=8, amp=0)
+        g.dot(sx * 22 - 2, -30, 2.5, "#ffffff")
+    g.oval(0, -10, 6, 4, "rose", outline=False, n=6, amp=0)
+
+
 def _paw_field(p, w, h, c, a=0.18, step=150):
     row = 0
     y = 60
@@ -926,6 +951,11 @@ def loader_bg(p, w, h):
         p.g.rect(540 + sx * 95 - 40, 1160, 80, 90, rx=10, fill=col("#fff0b0"), stroke=col("woodd"), stroke_width=6)
     rk.bush(p, 330, 1460, 60, "leaf", flowers="pink")
     rk.bush(p, 760, 1460, 64, "leaf", flowers="butter")
+    # a cat waiting by the door and one on the roof, paw prints leading home
+    cat_shape(p, 790, 1470, 0.62, "#7a5a4a", flip=-1)
+    cat_shape(p, 600, 1030, 0.42, "#8a6a5a")
+    for k in range(6):
+        kit.paw(p, 200 + k * 52, 1610 - k * 24 + (k % 2) * 10, 12, "#6aa060", a=0.7)
     # loading bar trough under the house (the bar itself is bar_bg / bar_fill)
     p.g.rect(240, 1640, 600, 56, rx=28, fill="#ffffff", fill_opacity="0.55")
 
@@ -946,6 +976,10 @@ def consent_bg(p, w, h):
     from . import roomkit as rk
     for x, y, s in ((180, 220, 70), (880, 300, 58)):
         rk.cloud(p, x, y, s, a=0.9)
+    p.g.path("M0,1640 C360,1560 720,1560 1080,1640 L1080,1920 L0,1920 Z", fill=p.grad("leaf", "v", 0.12))
+    # three cats peeking over the hill while the player reads
+    for x, fur, s_ in ((300, "orange", 1.0), (540, "greyl", 1.1), (780, "#8a6a5a", 0.95)):
+        peeking_cat(p, x, 1612 - (18 if x == 540 else 0), s_, fur)
     p.g.path("M0,1640 C360,1560 720,1560 1080,1640 L1080,1920 L0,1920 Z", fill=p.grad("leaf", "v", 0.12))
     for x, r, c in ((120, 70, "leaf"), (960, 80, "sage")):
         rk.bush(p, x, 1690, r, c, flowers="pink")
