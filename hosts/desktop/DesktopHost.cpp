@@ -456,7 +456,8 @@ void DesktopRun::shutDown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (engine_) {
-        engine_->quit();
+        // The game may have asked to quit itself; its quit hooks then ran already.
+        if (!engine_->quitRequested()) engine_->quit();
         if (store_ && !store_->commit()) log::error("the last changes to the save could not be written");
     }
     if (placementKnown_) {
