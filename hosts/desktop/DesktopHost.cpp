@@ -135,7 +135,8 @@ private:
     bool loadScript();
     void relayout();
     void paintAndPresent(const DrawList& list);
-    bool runStep(const ScriptStep& step);
+    enum class StepOutcome { Continue, Quit, Failed };
+    StepOutcome runStep(const ScriptStep& step);
     void waitForEvents(double seconds, DesktopInput::Outcome& pending);
     bool saveScreenshot();
     void rememberPlacement();
@@ -292,33 +293,46 @@ void DesktopRun::paintAndPresent(const DrawList& list) {
     if (windowed_) SDL_RenderPresent(sdlRenderer_);
 }
 
-bool DesktopRun::runStep(const ScriptStep& step) {
+DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
+    const std::string where = options_.script + ": line " + std::to_string(step.line) + ": ";
     switch (step.action) {
-        case ScriptAction::Tap:
-            say("tap " + step.node + ": " + tapResultName(engine_->tapNode(step.node)));
-            return true;
+        case ScriptAction::Tap: {
+            // A step that cannot do what it says fails the run, so automation notices.
+            if (engine_->isPaused()) {
+                std::fprintf(stderr, "pawvilla: %stap %s: the game is in the background\n", where.c_str(),
+                             step.node.c_str());
+                return StepOutcome::Failed;
+            }
+            const Engine::TapResult result = engine_->tapNode(step.node);
+            say("tap " + step.node + ": " + tapResultName(result));
+            if (result != Engine::TapResult::Delivered) {
+                std::fprintf(stderr, "pawvilla: %stap %s: %s in scene %s\n", where.c_str(), step.node.c_str(),
+                             tapResultName(result), engine_->currentSceneName().c_str());
+                return StepOutcome::Failed;
+            }
+            return StepOutcome::Continue;
+        }
         case ScriptAction::Pause:
             engine_->pause();
             say("pause");
-            return true;
+            return StepOutcome::Continue;
         case ScriptAction::Resume:
             engine_->resume();
             say("resume");
-            return true;
+            return StepOutcome::Continue;
         case ScriptAction::Back:
             engine_->backKey();
             say("back");
-            return true;
+            return StepOutcome::Continue;
         case ScriptAction::Quit:
             say("quit");
-            return false;
+            return StepOutcome::Quit;
         case ScriptAction::Advance:
             // The desktop runs on the machine's real clock, which a script cannot move.
-            log::warning("script line " + std::to_string(step.line) +
-                         ": 'advance' needs the stepped clock of pawvilla-cli; skipped");
-            return true;
+            log::warning(where + "'advance' needs the stepped clock of pawvilla-cli; skipped");
+            return StepOutcome::Continue;
     }
-    return true;
+    return StepOutcome::Continue;
 }
 
 void DesktopRun::waitForEvents(double seconds, DesktopInput::Outcome& pending) {
@@ -404,13 +418,16 @@ int DesktopRun::run() {
         if ((ev.resized || ev.moved) && placementKnown_) rememberPlacement();
 
         const double t0 = secondsNow();
-        bool keepGoing = true;
-        while (script_ && keepGoing) {
+        StepOutcome stepped = StepOutcome::Continue;
+        while (script_ && stepped == StepOutcome::Continue) {
             const ScriptStep* step = script_->nextDue(t0 - start);
             if (!step) break;
-            keepGoing = runStep(*step);
+            stepped = runStep(*step);
         }
-        if (!keepGoing) break;
+        if (stepped != StepOutcome::Continue) {
+            exitCode = stepped == StepOutcome::Failed ? 1 : 0;
+            break;
+        }
 
         if (engine_->isPaused()) {
             // In the background nothing runs; the window only shows the last frame again.

@@ -105,6 +105,30 @@ TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), -1) << "not accepted by anyone";
 }
 
+TEST(DesktopProgram, ScriptStepThatCannotBeDoneFailsTheRun) {
+    TempDir dir;
+    Env env = freshRun(dir);
+    writeFile(dir.file("ok.txt"), "2 tap AcceptButton\n3 quit\n");
+    ProcessResult ok = runProcess(
+        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("ok.txt")}, "", env);
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1) << "quitting keeps what was done";
+
+    // The accepted player starts at the level, where there is no accept button.
+    ProcessResult bad = runProcess(
+        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("ok.txt")}, "", env);
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("line 1: tap AcceptButton: not found in scene TwoStoriedHouseScene"), std::string::npos)
+        << bad.err;
+
+    writeFile(dir.file("broken.txt"), "soon tap AcceptButton\n");
+    ProcessResult broken = runProcess(
+        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("broken.txt")}, "",
+        env);
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.err.find("line 1"), std::string::npos) << broken.err;
+}
+
 TEST(DesktopProgram, HelpListsTheOptions) {
     ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--help"});
     EXPECT_EQ(r.exitCode, 0);
