@@ -177,6 +177,45 @@ TEST_F(RenderTest, VectorPictureAtItsScreenSizeWithTransparencyAndFill) {
     EXPECT_EQ(renderer->pictures().textureCount(), 2u) << "one texture per size step";
 }
 
+TEST_F(RenderTest, MirroredAndTurnedPicturesKeepTheirSides) {
+    // Red on the left half, blue on the right, green along the top.
+    writeFile(dir.file("Images/Halves.svg"),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+              R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/>)"
+              R"(<rect width="100" height="20" fill="#00ff00"/></svg>)");
+    open([this](Node& root) {
+        SpriteRef halves = engine->resources().sprite("Images/Halves");
+        boxAt(root, "Plain", 0, 0, 100, 100).addComponent<Image>(halves);
+        Node& mirrored = boxAt(root, "Mirrored", 200, 0, 100, 100);
+        mirrored.setPivot({0.5f, 0.5f});
+        mirrored.setPosition({250, 960 - 50});
+        mirrored.setScale(Vec2{-1, 1});
+        mirrored.addComponent<Image>(halves);
+        Node& upsideDown = boxAt(root, "UpsideDown", 400, 0, 100, 100);
+        upsideDown.setPivot({0.5f, 0.5f});
+        upsideDown.setPosition({450, 960 - 50});
+        upsideDown.setScale(Vec2{1, -1});
+        upsideDown.addComponent<Image>(halves);
+        Node& turned = boxAt(root, "Turned", 0, 200, 100, 100);
+        turned.setPivot({0.5f, 0.5f});
+        turned.setPosition({50, 960 - 250});
+        turned.setRotation(90);  // counter-clockwise: the top goes to the left
+        turned.addComponent<Image>(halves);
+    });
+    draw();
+    EXPECT_TRUE(near(pixel(25, 60), kRed));
+    EXPECT_TRUE(near(pixel(75, 60), 0x0000FFFF));
+    EXPECT_TRUE(near(pixel(50, 5), 0x00FF00FF));
+    EXPECT_TRUE(near(pixel(225, 60), 0x0000FFFF)) << "mirrored: blue on the left";
+    EXPECT_TRUE(near(pixel(275, 60), kRed));
+    EXPECT_TRUE(near(pixel(250, 5), 0x00FF00FF)) << "... and the top still on top";
+    EXPECT_TRUE(near(pixel(450, 95), 0x00FF00FF)) << "upside down: the top at the bottom";
+    EXPECT_TRUE(near(pixel(425, 40), kRed));
+    EXPECT_TRUE(near(pixel(5, 250), 0x00FF00FF)) << "turned: the top on the left";
+    EXPECT_TRUE(near(pixel(50, 285), kRed)) << "... and the left side at the bottom";
+    EXPECT_TRUE(near(pixel(50, 215), 0x0000FFFF));
+}
+
 TEST_F(RenderTest, MissingPictureIsACheckerBoxReportedOnce) {
     LogCapture logs;
     auto ghost = std::make_shared<Sprite>();
