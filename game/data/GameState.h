@@ -16,7 +16,9 @@
 
 namespace pawvilla {
 
+class Cat;
 class Goods;
+struct JsonAnimations;
 
 // Process-wide, not saved: a new process starts with this as constructed. Hosts keep it for the
 // life of the process; tests reset it so that every test starts clean.
@@ -132,6 +134,17 @@ public:
 
     static bool isFirstMinigameFinished();
     static void onFirstMinigameFinished();
+
+    // --- Cat roster (read-only game data, loaded on first use) ---
+    static const std::vector<std::shared_ptr<Cat>>& getAllCats();
+    // Null for an id the roster does not know.
+    static std::shared_ptr<Cat> getCatById(int32_t id);
+    // Roster cats without a visit that lasts beyond `currentTime`, in roster order.
+    static std::vector<std::shared_ptr<Cat>> getNotBusyCats(const DateTime& currentTime);
+    static std::vector<std::shared_ptr<Cat>> getActiveCats(const DateTime& currentTime);
+    // Visits in progress at `currentTime` (records, not distinct cats).
+    static int getActiveCatsCount(const DateTime& currentTime);
+    static const std::vector<JsonAnimations>& getJsonAnimations();
 
     // --- Content packs ---
     static void activateShopPack(const std::string& packId);
