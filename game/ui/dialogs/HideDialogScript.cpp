@@ -1,0 +1,99 @@
+#include "game/ui/dialogs/HideDialogScript.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Templates.h"
+#include "game/ui/dialogs/DialogSupport.h"
+
+namespace pawvilla {
+namespace {
+
+Node* findNamed(const std::string& name, bool includeInactive, const Node* skip) {
+    Engine* e = Engine::instance();
+    if (!e) return nullptr;
+    std::function<Node*(Node&)> walk = [&](Node& n) -> Node* {
+        if (&n == skip || n.isDestroying()) return nullptr;
+        if (!includeInactive && !n.activeSelf()) return nullptr;
+        if (n.name() == name) return &n;
+        for (auto& c : n.children())
+            if (Node* hit = walk(*c)) return hit;
+        return nullptr;
+    };
+    for (Node* root : e->roots())
+        if (Node* hit = walk(*root)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+Node* HideDialogScript::findMenuButtonPlace(const Node* dialog) {
+    if (Node* menu = findNamed("MenuButton", true, dialog)) return menu;
+    if (Node* back = findNamed("BackButton", false, dialog)) return back;
+    return findNamed("Screenshot", false, dialog);
+}
+
+void HideDialogScript::loadFields(FieldReader& fields) {
+    destroyAfterClose = fields.boolean("destroyAfterClose", destroyAfterClose);
+    if (fields.has("closeButton")) closeButton = fields.component<Button>("closeButton");
+    if (fields.has("container")) container = fields.node("container");
+    destroyOnlyByCloseButton = fields.boolean("destroyOnlyByCloseButton", destroyOnlyByCloseButton);
+}
+
+void HideDialogScript::start() {
+    if (closeButton) {
+        click_ = closeButton->onClick.subscribe([this] {
+            if (!isDialogReady) return;
+            dialogs::playClick();
+            close();
+            dialogs::reportClosed("Close", dialogs::analyticsName(node()));
+        });
+    }
+    // Placed before the first frame is drawn, so the button never shows in its authored spot.
+    followMenuButton();
+}
+
+void HideDialogScript::update(float) {
+    followMenuButton();
+}
+
+void HideDialogScript::followMenuButton() {
+    Button* button = closeButton.get();
+    if (!button) return;
+    Node& own = button->node();
+    Node* place = findMenuButtonPlace(&node());
+    if (!place) {
+        // Nowhere for it to go: the dialog closes only by a tap outside.
+        closeButton.reset();
+        click_.reset();
+        own.destroy();
+        return;
+    }
+    // Centre on centre, whatever pivots the two have.
+    const Vec2 offset = place->worldRect().center() - own.worldRect().center();
+    if (offset.x != 0 || offset.y != 0) own.setWorldPosition(own.worldPosition() + offset);
+}
+
+void HideDialogScript::close() {
+    dialogs::closeDialog(node(), destroyAfterClose);
+}
+
+void HideDialogScript::onTap(const PointerEventData& e) {
+    if (!isDialogReady || destroyOnlyByCloseButton) return;
+    if (container && container->containsWorldPoint(e.pressPosition)) return;
+    const std::string name = dialogs::analyticsName(node());
+    PopupMenu* animated = nullptr;
+    for (auto& c : node().components())
+        if (!c->isDestroying())
+            if (auto* p = dynamic_cast<PopupMenu*>(c.get())) animated = p;
+    if (animated)
+        animated->playClosing();
+    else
+        close();
+    dialogs::reportClosed("Empty", name);
+}
+
+}  // namespace pawvilla
