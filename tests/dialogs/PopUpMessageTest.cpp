@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "game/cats/Cat.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/HideDialogScript.h"
 #include "game/ui/dialogs/PopUpMessage.h"
@@ -65,6 +66,23 @@ TEST_F(PopUpMessageTest, SetCatShowsTheCatAndItsStoryEnd) {
     m->setCat({PopUpMessage::kGuideCatId, nullptr, std::nullopt}, "Hint");
     EXPECT_EQ(m->catImage->sprite(), before) << "no picture: the dialog keeps its own";
     EXPECT_EQ(m->imageContainer->scale(), Vec2(1, 1));
+    EXPECT_EQ(m->messageText->text(), "");
+}
+
+TEST_F(PopUpMessageTest, ARosterCatSpeaksItsGiftStoryEnd) {
+    open("Level");
+    tp.localization->set("Gift_End_7", "Thank you!\\nSee you soon.");
+    PopUpMessage* m = host().showMessage("", "Gift", false);
+    Cat cat;
+    cat.id = 7;
+    cat.gift = "FishItem";
+    cat.gift_story_end = "Gift_End_7";
+    m->setCat(cat, "EndMinigame");
+    EXPECT_EQ(m->messageText->text(), "Thank you!\nSee you soon.");
+
+    Cat giftless;
+    giftless.id = PopUpMessage::kGuideCatId;
+    m->setCat(giftless, "Hint");
     EXPECT_EQ(m->messageText->text(), "");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "game/cats/Cat.h"
 #include "game/ui/dialogs/DialogSupport.h"
 #include "game/ui/dialogs/HideDialogScript.h"
 
@@ -31,6 +32,10 @@ void PopUpMessage::setCat(const DialogSpeaker& cat, const std::string& action) {
     }
     if (cat.catId == kGuideCatId && imageContainer) imageContainer->setScale(1.0f);
     setMessage(cat.giftStoryEnd.value_or(std::string()), action);
+}
+
+void PopUpMessage::setCat(const Cat& cat, const std::string& action) {
+    setCat(DialogSpeaker{cat.id, cat.getImage(), cat.getGiftStoryEnd()}, action);
 }
 
 void PopUpMessage::start() {

@@ -11,6 +11,7 @@
 namespace pawvilla {
 
 class Button;
+class Cat;
 class Image;
 class Node;
 class Text;
@@ -40,6 +41,8 @@ public:
     // `action` names the dialog in analytics.
     void setMessage(const std::string& msg, const std::string& action);
     void setCat(const DialogSpeaker& cat, const std::string& action);
+    // A roster cat: its portrait, and its gift story end as the message.
+    void setCat(const Cat& cat, const std::string& action);
     void close();
     const std::string& action() const { return action_; }
 
