@@ -336,14 +336,20 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
 }
 
 void DesktopRun::waitForEvents(double seconds, DesktopInput::Outcome& pending) {
-    int ms = int(std::ceil(seconds * 1000.0));
-    if (ms <= 0) return;
     if (!windowed_) {
-        SDL_Delay(Uint32(ms));
+        int ms = int(std::ceil(seconds * 1000.0));
+        if (ms > 0) SDL_Delay(Uint32(ms));
         return;
     }
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, ms)) input_->handle(e, pending);
+    // Sleeps in the event wait until the frame is due. Events that change nothing (the mouse
+    // passing over the window) are taken in and the sleep goes on.
+    const double until = secondsNow() + seconds;
+    while (!pending.urgent()) {
+        int ms = int(std::ceil((until - secondsNow()) * 1000.0));
+        if (ms <= 0) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms)) input_->handle(e, pending);
+    }
 }
 
 bool DesktopRun::saveScreenshot() {

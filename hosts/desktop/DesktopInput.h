@@ -26,6 +26,9 @@ public:
         bool paused = false;    // the game went to the background with this event
         bool resumed = false;   // ... or came back
         bool moved = false;     // the window was moved
+
+        // Whether the game should look at it before its next frame is due.
+        bool urgent() const { return quit || input || redraw || resized || paused || resumed; }
     };
     void handle(const SDL_Event& e, Outcome& out);
 
