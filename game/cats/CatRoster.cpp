@@ -116,14 +116,7 @@ void registerCatLoaders() {
                              for (const std::string& e : errors) message += "\n  " + e;
                              throw CatDataError(message);
                          }};
-    auto& loaders = startupHooks().loaders;
-    for (StartupLoader& existing : loaders) {
-        if (existing.name == loader.name) {
-            existing = std::move(loader);
-            return;
-        }
-    }
-    loaders.push_back(std::move(loader));
+    startupHooks().loaders.push_back(std::move(loader));
 }
 
 }  // namespace pawvilla

@@ -47,8 +47,7 @@ public:
 };
 
 // Registers the cat data as a start-up loader ("cats"): it loads the roster and the catalogue,
-// and throws CatDataError naming the files when they cannot be used. Registering again replaces
-// the earlier registration.
+// and throws CatDataError naming the files when they cannot be used.
 void registerCatLoaders();
 
 }  // namespace pawvilla

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/cats/CatRoster.h"
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
@@ -157,6 +158,7 @@ void registerGameScenes(Engine& engine) {
     registry.add<LevelLoader>("LevelLoader");
     registry.add<ConsentWindow>("ConsentWindow");
     registry.add<MainThreadQueuePump>("MainThreadQueuePump");
+    registerCatLoaders();
 
     engine.registerScene(SceneNames::loader, buildLoader);
     engine.registerScene(SceneNames::consent, buildConsent);

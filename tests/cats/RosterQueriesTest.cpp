@@ -178,12 +178,10 @@ TEST_F(BrokenCatData, APictureSetMissingFromTheCatalogueStopsStartUp) {
     EXPECT_NE(error.find("cat 5 uses the picture set \"Cat05\""), std::string::npos) << error;
 }
 
-TEST_F(BrokenCatData, GoodDataLoadsAndRegisteringTwiceKeepsOneLoader) {
+TEST_F(BrokenCatData, GoodDataLoads) {
     useData(rosterXml(simpleCat(1, "Cat01")), kCatalogue);
-    registerCatLoaders();
 
     EXPECT_EQ(startupError(), "");
-    EXPECT_EQ(startupHooks().loaders.size(), 1u);
     EXPECT_TRUE(CatRoster::isLoaded());
     EXPECT_EQ(GameState::getAllCats().size(), 1u);
 }
