@@ -186,8 +186,9 @@ void SceneRenderer::drawText(const DrawItem& d) {
     // Where the block sits in the box, in pixels from the box's top-left corner.
     float bx = d.hAlign == HAlign::Left ? 0.0f : d.hAlign == HAlign::Right ? float(r.boxWidth - b.width)
                                                                             : float(r.boxWidth - b.width) * 0.5f;
-    float by = d.vAlign == VAlign::Top ? 0.0f : d.vAlign == VAlign::Bottom ? float(r.boxHeight - b.height)
-                                                                            : float(r.boxHeight - b.height) * 0.5f;
+    float by = d.vAlign == VAlign::Top      ? 0.0f
+               : d.vAlign == VAlign::Bottom ? float(r.boxHeight - b.height)
+                                            : std::round(float(r.boxHeight - b.height) * 0.5f) - float(b.opticalOffset);
     Rect block;
     block.min = {d.local.min.x + bx / k, d.local.max().y - (by + float(b.height)) / k};
     block.size = {float(b.width) / k, float(b.height) / k};

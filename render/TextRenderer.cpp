@@ -94,6 +94,9 @@ TextBlock TextRenderer::make(const TextRequest& r) {
     block.height = fit.height;
     block.pixelSize = fit.pixelSize;
     block.fits = fit.fits;
+    int minx = 0, maxx = 0, miny = 0, capTop = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &capTop, &advance) == 0)
+        block.opticalOffset = TTF_FontAscent(font) - capTop / 2 - skip / 2;
     return block;
 }
 

@@ -39,6 +39,10 @@ struct TextBlock {
     int height = 0;
     int pixelSize = 0;  // the size the text was set in
     bool fits = true;   // false: it overflows its box even at its smallest size
+    // How far (pixels, down) the middle of the capital letters lies below the middle of the
+    // block: centred texts are moved up by this much so they look centred, whatever room the
+    // font keeps above its letters.
+    int opticalOffset = 0;
 };
 
 class TextRenderer {

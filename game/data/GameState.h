@@ -11,13 +11,21 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "base/Version.h"
+#include "game/data/PlacedItemContainer.h"
 #include "game/data/StoredDataError.h"
+#include "game/goods/PlaceGroup.h"
 
 namespace pawvilla {
 
 class Cat;
+class Bowl;
+class Exchange;
 class Goods;
+struct HolidayPack;
+class ItemWithCells;
+class Level;
 struct JsonAnimations;
 
 // Process-wide, not saved: a new process starts with this as constructed. Hosts keep it for the
@@ -149,6 +157,114 @@ public:
     // --- Content packs ---
     static void activateShopPack(const std::string& packId);
     static bool isPackActivated(const std::string& packId);
+
+    // --- Goods catalogue (read-only game data; the lists live for the whole process) ---
+    // Loads the item catalogue over the next frames and calls `loadFinished` once every item of
+    // the list is in (at once when it already is). The list is in load order, not file order.
+    static void asyncLoadItems(std::function<void()> loadFinished);
+    // Before asyncLoadItems has started, loads every item template at once.
+    static const std::vector<std::shared_ptr<ItemWithCells>>& getAllItems();
+    static std::shared_ptr<ItemWithCells> getItemById(const std::string& id);
+    static const std::vector<std::shared_ptr<Bowl>>& getBowls();
+    static std::shared_ptr<Bowl> getBowlById(const std::string& id);
+    static std::vector<std::shared_ptr<Bowl>> getBowlsForShop();
+    // Food kinds with portions in stock.
+    static std::vector<std::shared_ptr<Bowl>> getBoughtBowls();
+    static const std::vector<std::shared_ptr<Level>>& getAllLevels();
+    // By scene name.
+    static std::shared_ptr<Level> getLevelByLevelId(const std::string& levelId);
+    static std::vector<std::shared_ptr<Level>> getBoughtLevels();
+    static const std::vector<std::shared_ptr<Exchange>>& getAllExchanges();
+    // Whether a goods is available (a unique goods may be gated by a stored value).
+    static bool isActive(const Goods* goods);
+    static std::vector<std::shared_ptr<ItemWithCells>> getItemsListForShop();
+    // Owned items that are available.
+    static std::vector<std::shared_ptr<ItemWithCells>> getItemsListForStorage();
+
+    // --- Wallet: silver ("money") and gold; events carry the new balance ---
+    static Event<int>& moneyEvent();
+    static Event<int>& goldEvent();
+    // The id of the goods bought, placed, removed or refilled.
+    static Event<const std::string&>& boughtEvent();
+    static Event<int>& giftsEvent();
+    // A place and its new food amount.
+    static Event<const std::string&, float>& foodEvent();
+    // While nothing is stored: the starting balance, the silver price of the tutorial's items.
+    static int getMoney();
+    static int getGold();
+    static void addMoney(int amount);
+    // False, changing nothing, when the balance is short.
+    static bool spendMoney(int amount);
+    static void addGold(int amount);
+    static bool spendGold(int amount);
+    // The credit of every reward; `point` names its source for analytics (none: not reported).
+    static void addPurrgems(int silver, int gold, const std::optional<std::string>& point);
+    // Credits what an exchange gives; its price is charged by the buyer.
+    static void moneyExchange(const Exchange& exchange);
+
+    // --- Owned goods ---
+    static void addBoughtItem(const std::string& id);
+    // Catalogue items whose ids are stored as bought, in catalogue order.
+    static std::vector<std::shared_ptr<ItemWithCells>> getBoughtItems();
+    static bool isItemBought(const std::string& id);
+    static void buyBowl(const std::string& id, int newPortions);
+    static std::vector<std::string> getBoughtLevelIds();
+    static void setBoughtLevels(const std::vector<std::string>& levels);
+    static bool isLevelBought(const std::string& levelId);
+    static void buyLevel(const std::string& levelId);
+    static std::vector<std::string> getExpandedLevels();
+    static void setExpandedLevels(const std::vector<std::string>& levels);
+    static bool isLevelExpanded(const std::string& levelId);
+    static void expandLevel(const std::string& levelId);
+    static void activateHolidayShopPack(const HolidayPack& pack);
+    // The minimum date when none is stored.
+    static DateTime getHolidayPackEndTime(const std::string& holidayId);
+    static void setHolidayPackEndTime(const std::string& holidayId, const DateTime& date);
+
+    // --- Placed items and bowls of the active level ---
+    // A missing key reads as the empty document; so does a document that cannot be read, after
+    // its text has been kept under a backup key.
+    static PlacedItemContainer getPlaced(const std::string& key);
+    static PlacedItemContainer getAllPlacedItems();
+    static PlacedItemContainer getAllPlacedBowls();
+    static void placeItem(const std::string& itemId, const std::string& spaceId,
+                          const std::vector<PlaceGroup>& spaceGroups);
+    static void placeBowl(const std::string& itemId, const std::string& spaceId);
+    static std::vector<Location> addLocation(const std::string& itemId, const std::string& spaceId,
+                                             const std::vector<Location>& locations, bool oneItemManySpaces);
+    static void removeItem(const std::string& itemId);
+    static void removeItemFromSpace(const std::string& spaceId);
+    static bool isItemPlaced(const std::string& itemId);
+    static std::shared_ptr<ItemWithCells> getItemForSpace(const std::string& spaceId);
+    static std::optional<std::string> getSpaceIdForItem(const std::string& itemId);
+    // A bowl place with nothing recorded gets the basic food "Bowl1".
+    static std::shared_ptr<Bowl> getBowlForSpace(const std::string& spaceId);
+    static void checkDefaultAnimationItems();
+
+    // --- Food ---
+    static float getAvailableFood(const std::string& spaceId);
+    static void setAvailableFood(const std::string& spaceId, float value);
+    static float getAllAvailableFood();
+    static bool spendFood(float value, const std::string& spaceId);
+    static bool refreshFood(const std::string& itemId, const std::string& spaceId);
+    static int getAvailableFoodPortions(const std::string& itemId);
+    static void setAvailableFoodPortions(const std::string& itemId, int portions);
+    static void makeBowlsEmpty();
+    static void addRefillDateTime(const DateTime& date);
+    // The refills of the 30 days before `now`, in stored order.
+    static std::vector<DateTime> getRefillDateTimes(const DateTime& now);
+    static void setRefillDateTimes(const std::vector<DateTime>& dates);
+
+    // --- Level change ---
+    // Moves the food of the old level's bowls along and ends the visits there.
+    static void setLevel(const std::string& levelId);
+    static void setLevelActivationTime(const std::string& levelId, const DateTime& date);
+    // Now when none is stored.
+    static DateTime getLevelActivationTime(const std::string& levelId);
+    static void addChangeLevelTime(const DateTime& date);
+    // Ascending.
+    static std::vector<DateTime> getChangeLevelsTimes();
+    static void setChangeLevelsTimes(const std::vector<DateTime>& dates);
 };
 
 }  // namespace pawvilla
