@@ -12,6 +12,7 @@
 #include "game/cats/CatAnimation.h"
 #include "game/cats/CatRoster.h"
 #include "game/data/GameState.h"
+#include "platform/real/JsonLocalization.h"
 #include "tests/cats/CatsFixture.h"
 
 namespace pawvilla {
@@ -141,13 +142,22 @@ TEST_F(ShippedRoster, NamesStoriesAndLabelsInEveryLanguage) {
 }
 
 TEST_F(ShippedRoster, GiftStoriesBreakIntoLines) {
-    tp.localization->tables["EN"] = table("EN").get<std::map<std::string, std::string>>();
-    for (const CatRef& c : cats()) {
-        if (c->gift.empty()) continue;
-        const auto start = c->getGiftStoryStart();
-        ASSERT_TRUE(start);
-        EXPECT_NE(start->find('\n'), std::string::npos) << c->gift;
-        EXPECT_EQ(start->find("\\n"), std::string::npos) << c->gift;
+    auto tables = std::make_shared<JsonLocalization>();
+    ASSERT_TRUE(tables->load(std::string(PAWVILLA_ASSETS_DIR) + "/Localization"));
+    Platform p = platform();
+    p.localization = tables;
+    installPlatform(p);
+    for (const char* language : {"EN", "RU", "JP"}) {
+        tables->setLanguage(language);
+        CatRoster::reset();  // the stories are cached per cat
+        for (const CatRef& c : cats()) {
+            if (c->gift.empty()) continue;
+            const auto start = c->getGiftStoryStart();
+            ASSERT_TRUE(start);
+            EXPECT_NE(start->find('\n'), std::string::npos) << language << " " << c->gift;
+            EXPECT_EQ(start->find("\\n"), std::string::npos) << language << " " << c->gift;
+            EXPECT_EQ(start->find("GiftStory_"), std::string::npos) << language << " " << c->gift;
+        }
     }
 }
 
