@@ -229,9 +229,10 @@ void DesktopRun::installServices() {
     OpenedSave save = openSaveOrMemory(savePath);
     store_ = save.store;
     if (!save.status.message.empty()) {
-        log::warning("save " + savePath + ": " + save.status.message);
-        // The player is told, not just the log.
-        if (windowed_)
+        // The store has logged it; the player is told in a window too, unless automation drives
+        // the run (nobody would close the box).
+        const bool automated = !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
+        if (windowed_ && !automated)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(), window_);
     }
 
