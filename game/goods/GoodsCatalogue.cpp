@@ -289,7 +289,7 @@ void GameState::asyncLoadItems(std::function<void()> loadFinished) {
     Problems problems{s.errors};
     auto names = readItemList(*engine, problems);
     s.itemsCreated = true;
-    s.items.clear();
+    s.items = {};
     if (!names) {
         s.itemsFailed = true;
         log::error("Goods catalogue: the item catalogue could not be loaded; the game cannot start");
@@ -405,7 +405,7 @@ void GoodsCatalogue::reset() {
     s.itemsLoading = false;
     s.itemsFailed = false;
     s.expectedItems = 0;
-    s.items.clear();
+    s.items = {};
     s.itemsWaiting.clear();
     s.bowls.reset();
     s.levels.reset();

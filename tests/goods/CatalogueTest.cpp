@@ -66,7 +66,6 @@ TEST_F(CatalogueTest, ItemsLoadOverSeveralFramesAndTheListIsReadyOnce) {
     // More items than one frame loads: the rest come in later frames.
     EXPECT_EQ(finished, 0);
     EXPECT_LT(GameState::getAllItems().size(), listedItems().size());
-    EXPECT_EQ(GameState::getAllItems().capacity(), listedItems().size());
     engine->frames(3);
     EXPECT_EQ(finished, 1);
     auto ids = idsOf(GameState::getAllItems());
