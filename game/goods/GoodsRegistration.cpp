@@ -1,9 +1,12 @@
 #include "game/goods/GoodsRegistration.h"
 
+#include <stdexcept>
+
 #include "engine/Templates.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
+#include "game/goods/GoodsCatalogue.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/Level.h"
 #include "game/menus/StartupHooks.h"
@@ -19,7 +22,16 @@ void registerGoodsComponents(ComponentRegistry& registry) {
 
 void registerGoodsStartup() {
     StartupHooks& hooks = startupHooks();
-    hooks.loaders.push_back({"bowls", [] { GameState::getBowls(); }});
+    std::erase_if(hooks.loaders, [](const StartupLoader& l) { return l.name == "bowls"; });
+    hooks.loaders.push_back({"bowls", [] {
+                                 GameState::getBowls();
+                                 // Bad food content stops the start, naming every file at fault.
+                                 const auto& errors = GoodsCatalogue::errors();
+                                 if (errors.empty()) return;
+                                 std::string all;
+                                 for (const auto& e : errors) all += (all.empty() ? "" : "; ") + e;
+                                 throw std::runtime_error(all);
+                             }});
     hooks.loadItems = [](std::function<void()> done) { GameState::asyncLoadItems(std::move(done)); };
 }
 

@@ -14,8 +14,10 @@
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
 #include "game/goods/GoodsCatalogue.h"
+#include "game/goods/GoodsRegistration.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/Level.h"
+#include "game/menus/StartupHooks.h"
 #include "tests/goods/GoodsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -318,6 +320,33 @@ TEST_F(CatalogueTest, AnEmptyItemListIsReadyAtOnce) {
     GameState::asyncLoadItems([&] { ++finished; });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(GameState::getAllItems().empty());
+}
+
+TEST_F(CatalogueTest, TheLoaderLoadsTheBowlsEarlyAndTheItemsThroughItsHook) {
+    resetStartupHooks();
+    registerGoodsStartup();
+    registerGoodsStartup();  // hosts and tests may register again
+    auto& hooks = startupHooks();
+    ASSERT_EQ(hooks.loaders.size(), 1u);
+    hooks.loaders[0].load();
+    ASSERT_TRUE(hooks.loadItems);
+    int finished = 0;
+    hooks.loadItems([&] { ++finished; });
+    engine->frames(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(GameState::getAllItems().size(), listedItems().size());
+
+    // Bad food content stops the start with the file named.
+    fs::path root = copyOfFixtures();
+    replaceIn(root / "Templates/Bowls/Bowl4.json", "\"score\": 3", "\"score\": \"three\"");
+    useAssets(root);
+    try {
+        hooks.loaders[0].load();
+        ADD_FAILURE() << "a broken bowl must stop the start";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Templates/Bowls/Bowl4.json"), std::string::npos) << e.what();
+    }
+    resetStartupHooks();
 }
 
 }  // namespace
