@@ -29,6 +29,8 @@ inline constexpr char ITEMS_LIST_NAME[] = "items";
 inline constexpr char CAT_DEFAULT_PICTURE[] = "default";
 inline constexpr char UNIQUE_CAT_DEFAULT_PICTURE[] = "default_unique";
 
-inline std::string join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+inline std::string join(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
 
 }  // namespace pawvilla::DefaultPaths

@@ -22,9 +22,13 @@ constexpr char EndlessFood[] = "Bowl5";
 const std::vector<std::string> IdleAnimations = {"Animation_8", "Animation_10"};
 constexpr double KeptDays = 30.0;
 
-KeyValueStore& store() { return *platform().store; }
+KeyValueStore& store() {
+    return *platform().store;
+}
 
-DateTime now() { return platform().clock->now(); }
+DateTime now() {
+    return platform().clock->now();
+}
 
 std::string shownScene() {
     Engine* engine = Engine::instance();
@@ -36,7 +40,8 @@ void reportRemoved(const Location& l) {
 }
 
 void reportSetUp(const char* type, const std::string& itemId, const std::string& spaceId) {
-    reportGoodsEvent("c_set_up_object", {{"type", type}, {"id", itemId}, {"scene", shownScene()}, {"cell_id", spaceId}});
+    reportGoodsEvent("c_set_up_object",
+                     {{"type", type}, {"id", itemId}, {"scene", shownScene()}, {"cell_id", spaceId}});
 }
 
 void cancel(GoodsNotification kind) {
@@ -55,11 +60,17 @@ void removeCatsFromItem(const std::string& itemId) {
     if (auto& hook = goodsHooks().removeCatsFromItem) hook(itemId);
 }
 
-void writePlaced(const std::string& key, const PlacedItemContainer& doc) { store().setString(key, doc.toJson()); }
+void writePlaced(const std::string& key, const PlacedItemContainer& doc) {
+    store().setString(key, doc.toJson());
+}
 
-std::string itemsKey() { return Keys::placedItems(GameState::getLevel()); }
+std::string itemsKey() {
+    return Keys::placedItems(GameState::getLevel());
+}
 
-std::string bowlsKey() { return Keys::placedBowls(GameState::getLevel()); }
+std::string bowlsKey() {
+    return Keys::placedBowls(GameState::getLevel());
+}
 
 // A key for the unreadable text that no other key uses.
 std::string backupKey(const std::string& key) {
@@ -94,9 +105,13 @@ PlacedItemContainer GameState::getPlaced(const std::string& key) {
     return {};
 }
 
-PlacedItemContainer GameState::getAllPlacedItems() { return getPlaced(itemsKey()); }
+PlacedItemContainer GameState::getAllPlacedItems() {
+    return getPlaced(itemsKey());
+}
 
-PlacedItemContainer GameState::getAllPlacedBowls() { return getPlaced(bowlsKey()); }
+PlacedItemContainer GameState::getAllPlacedBowls() {
+    return getPlaced(bowlsKey());
+}
 
 std::vector<Location> GameState::addLocation(const std::string& itemId, const std::string& spaceId,
                                              const std::vector<Location>& locations, bool oneItemManySpaces) {
@@ -288,7 +303,9 @@ std::vector<DateTime> GameState::getRefillDateTimes(const DateTime& reference) {
     return keepRecent(getDateArray(Keys::refillDatetimes), reference);
 }
 
-void GameState::setRefillDateTimes(const std::vector<DateTime>& dates) { setDateArray(Keys::refillDatetimes, dates); }
+void GameState::setRefillDateTimes(const std::vector<DateTime>& dates) {
+    setDateArray(Keys::refillDatetimes, dates);
+}
 
 // ---- level change ----
 
@@ -328,7 +345,8 @@ void GameState::setLevel(const std::string& levelId) {
     const DateTime t = now();
     setLevelActivationTime(levelId, t);
     addChangeLevelTime(t);
-    reportGoodsEvent("c_set_up_level", {{"type", isLevelExpanded(levelId) ? "Extended" : "Base"}, {"id", levelId}});
+    reportGoodsEvent("c_set_up_level",
+                     {{"type", isLevelExpanded(levelId) ? "Extended" : "Base"}, {"id", levelId}});
     checkDefaultAnimationItems();
     if (auto& rating = goodsHooks().resetShownRating) rating(levelId);
 }
@@ -353,6 +371,8 @@ std::vector<DateTime> GameState::getChangeLevelsTimes() {
     return dates;
 }
 
-void GameState::setChangeLevelsTimes(const std::vector<DateTime>& dates) { setDateArray(Keys::levelChangeTimes, dates); }
+void GameState::setChangeLevelsTimes(const std::vector<DateTime>& dates) {
+    setDateArray(Keys::levelChangeTimes, dates);
+}
 
 }  // namespace pawvilla

@@ -18,9 +18,13 @@
 namespace pawvilla {
 namespace {
 
-KeyValueStore& store() { return *platform().store; }
+KeyValueStore& store() {
+    return *platform().store;
+}
 
-DateTime now() { return platform().clock->now(); }
+DateTime now() {
+    return platform().clock->now();
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -87,7 +91,9 @@ int GameState::getMoney() {
     return start;
 }
 
-int GameState::getGold() { return store().getInt(Keys::gold, 0); }
+int GameState::getGold() {
+    return store().getInt(Keys::gold, 0);
+}
 
 void GameState::addMoney(int amount) {
     const int balance = getMoney() + amount;
@@ -177,7 +183,9 @@ void GameState::setBoughtLevels(const std::vector<std::string>& levels) {
     PrefsCodec::SetStringArray(Keys::boughtLevels, levels);
 }
 
-bool GameState::isLevelBought(const std::string& levelId) { return contains(getBoughtLevelIds(), levelId); }
+bool GameState::isLevelBought(const std::string& levelId) {
+    return contains(getBoughtLevelIds(), levelId);
+}
 
 void GameState::buyLevel(const std::string& levelId) {
     auto levels = getBoughtLevelIds();
@@ -190,13 +198,17 @@ void GameState::buyLevel(const std::string& levelId) {
     setEventTime(Keys::Events::lastLevelPurchase, now());
 }
 
-std::vector<std::string> GameState::getExpandedLevels() { return PrefsCodec::GetStringArray(Keys::expandedLevels); }
+std::vector<std::string> GameState::getExpandedLevels() {
+    return PrefsCodec::GetStringArray(Keys::expandedLevels);
+}
 
 void GameState::setExpandedLevels(const std::vector<std::string>& levels) {
     PrefsCodec::SetStringArray(Keys::expandedLevels, levels);
 }
 
-bool GameState::isLevelExpanded(const std::string& levelId) { return contains(getExpandedLevels(), levelId); }
+bool GameState::isLevelExpanded(const std::string& levelId) {
+    return contains(getExpandedLevels(), levelId);
+}
 
 void GameState::expandLevel(const std::string& levelId) {
     auto levels = getExpandedLevels();

@@ -46,7 +46,8 @@ std::optional<PlacedItemContainer> PlacedItemContainer::fromJson(const std::stri
     for (const auto& entry : *list) {
         if (!entry.is_object()) return std::nullopt;
         Location l;
-        if (!readText(entry, "item_id", l.item_id) || !readText(entry, "space_id", l.space_id)) return std::nullopt;
+        if (!readText(entry, "item_id", l.item_id) || !readText(entry, "space_id", l.space_id))
+            return std::nullopt;
         out.locations.push_back(std::move(l));
     }
     return out;

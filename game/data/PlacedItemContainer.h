@@ -14,7 +14,8 @@ struct Location {
     std::string space_id;
 
     Location() = default;
-    Location(std::string itemId, std::string spaceId) : item_id(std::move(itemId)), space_id(std::move(spaceId)) {}
+    Location(std::string itemId, std::string spaceId)
+        : item_id(std::move(itemId)), space_id(std::move(spaceId)) {}
     bool operator==(const Location&) const = default;
 };
 

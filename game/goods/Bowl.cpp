@@ -7,23 +7,31 @@
 
 namespace pawvilla {
 
-SpriteRef Bowl::getDefaultSprite() const { return states.empty() ? nullptr : states.back(); }
+SpriteRef Bowl::getDefaultSprite() const {
+    return states.empty() ? nullptr : states.back();
+}
 
 std::vector<Image*> Bowl::getActiveImages() const {
     if (Image* i = image.get()) return {i};
     return {};
 }
 
-void Bowl::buy() { GameState::buyBowl(id, 1); }
+void Bowl::buy() {
+    GameState::buyBowl(id, 1);
+}
 
-std::string Bowl::getTitle() const { return localized(id, title); }
+std::string Bowl::getTitle() const {
+    return localized(id, title);
+}
 
 void Bowl::inventoryAction() {
     GameState::setItemToPlace(catalogueRecord());
     GameState::showScene(GameState::getLevel(), true, false);
 }
 
-void Bowl::place(const std::string& spaceId) { GameState::placeBowl(id, spaceId); }
+void Bowl::place(const std::string& spaceId) {
+    GameState::placeBowl(id, spaceId);
+}
 
 void Bowl::readFields(FieldReader& f) {
     Goods::readFields(f);

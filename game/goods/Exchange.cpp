@@ -5,9 +5,13 @@
 
 namespace pawvilla {
 
-void Exchange::buy() { GameState::moneyExchange(*this); }
+void Exchange::buy() {
+    GameState::moneyExchange(*this);
+}
 
-std::string Exchange::getTitle() const { return localized(title, title); }
+std::string Exchange::getTitle() const {
+    return localized(title, title);
+}
 
 void Exchange::readFields(FieldReader& f) {
     Goods::readFields(f);

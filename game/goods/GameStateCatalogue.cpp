@@ -56,7 +56,8 @@ std::vector<std::shared_ptr<ItemWithCells>> GameState::getItemsListForShop() {
         if (!isActive(item.get())) continue;
         if (item->disableForNewUsers) continue;
         if (!item->shopPackId.empty() && !isPackActivated(item->shopPackId)) continue;
-        if (!item->holidayShopPackId.empty() && getHolidayPackEndTime(item->holidayShopPackId).date() < today) continue;
+        if (!item->holidayShopPackId.empty() && getHolidayPackEndTime(item->holidayShopPackId).date() < today)
+            continue;
         out.push_back(item);
     }
     return out;

@@ -71,7 +71,9 @@ void Goods::resetAllPriceCaches() {
     for (Goods* g : liveGoods().instances) g->resetPriceCaches();
 }
 
-size_t Goods::liveCount() { return liveGoods().instances.size(); }
+size_t Goods::liveCount() {
+    return liveGoods().instances.size();
+}
 
 void Goods::resetPriceCaches() {
     priceMoneyCoeff_ = -1;
@@ -82,7 +84,9 @@ void Goods::onTap(const PointerEventData&) {
     if (clickedEvent.size() > 0) clickedEvent(*this, spaceId_);
 }
 
-bool Goods::isGoodsBought() const { return getPriceMoney() + getPriceGold() == 0; }
+bool Goods::isGoodsBought() const {
+    return getPriceMoney() + getPriceGold() == 0;
+}
 
 int Goods::effectivePrice(int catalogue, int& cache) const {
     watchPauses();
@@ -92,18 +96,26 @@ int Goods::effectivePrice(int catalogue, int& cache) const {
     return cache;
 }
 
-int Goods::getPriceMoney() const { return effectivePrice(priceMoney, priceMoneyCoeff_); }
+int Goods::getPriceMoney() const {
+    return effectivePrice(priceMoney, priceMoneyCoeff_);
+}
 
-int Goods::getPriceGold() const { return effectivePrice(priceGold, priceGoldCoeff_); }
+int Goods::getPriceGold() const {
+    return effectivePrice(priceGold, priceGoldCoeff_);
+}
 
-int Goods::getAbsPrice() const { return getPriceMoney() + getPriceGold() * CloudSettings::getGoldExchangeRate(); }
+int Goods::getAbsPrice() const {
+    return getPriceMoney() + getPriceGold() * CloudSettings::getGoldExchangeRate();
+}
 
 void Goods::setSpaceId(const std::string& spaceId) {
     spaceId_ = spaceId;
     onSpaceIdChanged();
 }
 
-SpriteRef Goods::getShopSprite() const { return shopSprite ? shopSprite : getDefaultSprite(); }
+SpriteRef Goods::getShopSprite() const {
+    return shopSprite ? shopSprite : getDefaultSprite();
+}
 
 void Goods::setRaycastTarget(bool flag) {
     for (Image* image : getActiveImages())
@@ -131,7 +143,9 @@ Goods* Goods::createCopy(Node& parent) const {
     return copy;
 }
 
-void Goods::loadFields(FieldReader& fields) { readFields(fields); }
+void Goods::loadFields(FieldReader& fields) {
+    readFields(fields);
+}
 
 void Goods::readFields(FieldReader& f) {
     id = f.string("id");

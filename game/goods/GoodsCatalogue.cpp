@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -133,7 +132,8 @@ std::shared_ptr<T> loadRecord(Engine& engine, const std::string& path, Problems&
 template <class T>
 std::string clashWith(const std::vector<std::shared_ptr<T>>& known, const T& record) {
     for (const auto& other : known) {
-        if (other->id == record.id) return "duplicate id \"" + record.id + "\" (also in " + other->templatePath() + ")";
+        if (other->id == record.id)
+            return "duplicate id \"" + record.id + "\" (also in " + other->templatePath() + ")";
         if constexpr (std::is_same_v<T, Level>)
             if (other->level == record.level)
                 return "duplicate level \"" + record.level + "\" (also in " + other->templatePath() + ")";
@@ -158,7 +158,9 @@ std::vector<std::shared_ptr<T>> loadFolder(Engine& engine, const std::string& fo
     return out;
 }
 
-std::string itemListPath() { return DefaultPaths::join(DefaultPaths::ITEMS_TEMPLATES_PATH, DefaultPaths::ITEMS_LIST_NAME); }
+std::string itemListPath() {
+    return DefaultPaths::join(DefaultPaths::ITEMS_TEMPLATES_PATH, DefaultPaths::ITEMS_LIST_NAME);
+}
 
 // The item list: {"items": [names]}.
 std::optional<std::vector<std::string>> readItemList(Engine& engine, Problems& problems) {
@@ -239,7 +241,9 @@ Routine loadItems(std::vector<std::string> names, uint64_t generation) {
     if (store().generation != generation) co_return;
     if (store().itemsFailed) {
         store().itemsLoading = false;
-        log::error("Goods catalogue: the item catalogue could not be loaded (see the errors above); the game cannot start");
+        log::error(
+            "Goods catalogue: the item catalogue could not be loaded (see the errors above); the game cannot "
+            "start");
     }
 }
 
@@ -364,9 +368,13 @@ std::shared_ptr<Goods> GoodsCatalogue::find(GoodsType kind, const std::string& i
     return nullptr;
 }
 
-const std::vector<std::string>& GoodsCatalogue::errors() { return store().errors; }
+const std::vector<std::string>& GoodsCatalogue::errors() {
+    return store().errors;
+}
 
-bool GoodsCatalogue::itemLoadFailed() { return store().itemsFailed; }
+bool GoodsCatalogue::itemLoadFailed() {
+    return store().itemsFailed;
+}
 
 std::vector<std::string> GoodsCatalogue::validate(Engine& engine) {
     std::vector<std::string> errors;

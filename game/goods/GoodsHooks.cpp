@@ -7,6 +7,8 @@ GoodsHooks& goodsHooks() {
     return hooks;
 }
 
-void resetGoodsHooks() { goodsHooks() = GoodsHooks{}; }
+void resetGoodsHooks() {
+    goodsHooks() = GoodsHooks{};
+}
 
 }  // namespace pawvilla

@@ -33,8 +33,8 @@ struct GoodsHooks {
     // --- the items' cells ---
     // Ids of the item's cells with an enabled animation outside `animations` (`blackList`) or
     // inside it.
-    std::function<std::vector<std::string>(const ItemWithCells& item, const std::vector<std::string>& animations,
-                                            bool blackList)>
+    std::function<std::vector<std::string>(const ItemWithCells& item,
+                                           const std::vector<std::string>& animations, bool blackList)>
         cellsWithAnimationSupport;
 
     // --- the hotel rating ---

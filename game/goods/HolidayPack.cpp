@@ -4,9 +4,13 @@
 
 namespace pawvilla {
 
-Date::Date(const DateTime& from) : mouth(from.month()), day(from.day()) { update(); }
+Date::Date(const DateTime& from) : mouth(from.month()), day(from.day()) {
+    update();
+}
 
-Date::Date(int m, int d) : mouth(m), day(d) { update(); }
+Date::Date(int m, int d) : mouth(m), day(d) {
+    update();
+}
 
 int Date::getYear(const std::optional<DateTime>& startDate) const {
     const DateTime now = platform().clock->now();

@@ -19,9 +19,13 @@ std::vector<Image*> ItemWithCells::getActiveImages() const {
     return images;
 }
 
-void ItemWithCells::buy() { GameState::addBoughtItem(id); }
+void ItemWithCells::buy() {
+    GameState::addBoughtItem(id);
+}
 
-std::string ItemWithCells::getTitle() const { return localized(id, title); }
+std::string ItemWithCells::getTitle() const {
+    return localized(id, title);
+}
 
 void ItemWithCells::inventoryAction() {
     GameState::setItemToPlace(catalogueRecord());
@@ -34,7 +38,9 @@ void ItemWithCells::place(const std::string& spaceId) {
     GameState::placeItem(id, spaceId, groups);
 }
 
-bool ItemWithCells::isPlaced() const { return GameState::isItemPlaced(id); }
+bool ItemWithCells::isPlaced() const {
+    return GameState::isItemPlaced(id);
+}
 
 bool ItemWithCells::isGoodsBought() const {
     if (getPriceMoney() == 0 && getPriceGold() == 0) return true;

@@ -10,18 +10,26 @@
 
 namespace pawvilla {
 
-void Level::buy() { GameState::buyLevel(level); }
+void Level::buy() {
+    GameState::buyLevel(level);
+}
 
 void Level::inventoryAction() {
     GameState::setLevel(level);
     GameState::showScene(level, false, false);
 }
 
-bool Level::isPlaced() const { return level == GameState::getLevel(); }
+bool Level::isPlaced() const {
+    return level == GameState::getLevel();
+}
 
-bool Level::isGoodsBought() const { return GameState::isLevelBought(level); }
+bool Level::isGoodsBought() const {
+    return GameState::isLevelBought(level);
+}
 
-int Level::getPriceGold() const { return CloudSettings::getHalfInteriorPrice(); }
+int Level::getPriceGold() const {
+    return CloudSettings::getHalfInteriorPrice();
+}
 
 int Level::getExtensionPrice() const {
     return level == CloudSettings::getFirstLevel() ? CloudSettings::getFirstInteriorExtensionPrice()

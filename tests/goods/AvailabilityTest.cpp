@@ -64,7 +64,9 @@ TEST_F(AvailabilityTest, ShopAndStorageListsFollowConditionsPacksAndOwnership) {
          {"Basket", "FreeMat", "Lamp", "MoonLamp", "Sofa"},
          {"FreeMat"}},
         {"float condition that is near is not equal",
-         [this] { tp.store->setFloat("moon_phase", 2.5001f); }, plainShop, {"FreeMat"}},
+         [this] { tp.store->setFloat("moon_phase", 2.5001f); },
+         plainShop,
+         {"FreeMat"}},
         {"string condition",
          [this] { tp.store->setString("royal_title", "queen"); },
          {"Basket", "CrownBed", "FreeMat", "Lamp", "Sofa"},
@@ -73,18 +75,16 @@ TEST_F(AvailabilityTest, ShopAndStorageListsFollowConditionsPacksAndOwnership) {
          [] { GameState::activateShopPack("ShopPack2"); },
          {"Basket", "FreeMat", "Lamp", "PackChair", "Sofa"},
          {"FreeMat"}},
-        {"another pack does not release it", [] { GameState::activateShopPack("ShopPack1"); }, plainShop,
+        {"another pack does not release it",
+         [] { GameState::activateShopPack("ShopPack1"); },
+         plainShop,
          {"FreeMat"}},
         {"holiday pack until the end of its last day",
-         [this] {
-             GameState::setHolidayPackEndTime("WinterHolidays", tp.clock->now().date());
-         },
+         [this] { GameState::setHolidayPackEndTime("WinterHolidays", tp.clock->now().date()); },
          {"Basket", "FreeMat", "HolidayTree", "Lamp", "Sofa"},
          {"FreeMat"}},
         {"holiday pack that ended yesterday",
-         [this] {
-             GameState::setHolidayPackEndTime("WinterHolidays", tp.clock->now().date().addDays(-1));
-         },
+         [this] { GameState::setHolidayPackEndTime("WinterHolidays", tp.clock->now().date().addDays(-1)); },
          plainShop,
          {"FreeMat"}},
     };

@@ -34,8 +34,8 @@ std::vector<std::string> idsOf(const auto& list) {
 }
 
 std::vector<std::string> listedItems() {
-    return {"Basket",   "Sofa",      "Lamp",        "FreeMat",     "Throne",    "GiftPillow",
-            "MoonLamp", "CrownBed",  "PackChair",   "HolidayTree", "Retired"};
+    return {"Basket",   "Sofa",     "Lamp",      "FreeMat",     "Throne", "GiftPillow",
+            "MoonLamp", "CrownBed", "PackChair", "HolidayTree", "Retired"};
 }
 
 class CatalogueTest : public GoodsTest {
@@ -114,7 +114,8 @@ TEST_F(CatalogueTest, RecordsAreSharedKeptOutOfScenesAndFoundById) {
     EXPECT_TRUE((*engine)->findObjectsOfType<Goods>(true).empty());
     EXPECT_EQ(basket->templatePath(), "Templates/Items/Basket");
     EXPECT_EQ(GoodsCatalogue::find(GoodsType::interior, "Garden")->getGoodsType(), GoodsType::interior);
-    EXPECT_EQ(GoodsCatalogue::find(GoodsType::exchange, "ForSilver").get(), GameState::getAllExchanges()[1].get());
+    EXPECT_EQ(GoodsCatalogue::find(GoodsType::exchange, "ForSilver").get(),
+              GameState::getAllExchanges()[1].get());
 
     // A shown copy is a scene object that still names its record.
     Goods* copy = basket->createCopy(scene.root());
@@ -161,7 +162,8 @@ TEST_F(CatalogueTest, KindsReadTheirFieldsAndPictures) {
     auto forSilver = GameState::getAllExchanges()[1];
     EXPECT_EQ(forSilver->goldToReceive, 2);
     EXPECT_EQ(forSilver->getDefaultSprite()->path, "Images/Service/exchange");
-    EXPECT_EQ(GameState::getLevelByLevelId("GardenScene")->getDefaultSprite()->path, "Images/Levels/Garden_preview");
+    EXPECT_EQ(GameState::getLevelByLevelId("GardenScene")->getDefaultSprite()->path,
+              "Images/Levels/Garden_preview");
 }
 
 TEST_F(CatalogueTest, TitlesAreLocalisedByTheRuleOfEachKind) {
@@ -184,9 +186,8 @@ TEST_F(CatalogueTest, TappingAShownCopyRaisesItsClickedEventWithItsPlace) {
     ASSERT_NE(copy, nullptr);
     copy->setSpaceId("place_7");
     std::vector<std::string> clicks;
-    Subscription s = copy->clickedEvent.subscribe([&](Goods& g, const std::string& space) {
-        clicks.push_back(g.id + "@" + space);
-    });
+    Subscription s = copy->clickedEvent.subscribe(
+        [&](Goods& g, const std::string& space) { clicks.push_back(g.id + "@" + space); });
     EXPECT_EQ((*engine)->tapNode("Patch"), Engine::TapResult::Delivered);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Basket@place_7"}));
 
@@ -209,17 +210,20 @@ TEST_F(CatalogueTest, BadContentIsReportedWithItsFileAndEntry) {
     const Case cases[] = {
         {"unknown field",
          [](CatalogueTest& t, const fs::path& r) {
-             t.replaceIn(r / "Templates/Items/Sofa.json", "\"title\": \"Sofa\"", "\"title\": \"Sofa\", \"colour\": 3");
+             t.replaceIn(r / "Templates/Items/Sofa.json", "\"title\": \"Sofa\"",
+                         "\"title\": \"Sofa\", \"colour\": 3");
          },
          {"Templates/Items/Sofa.json", "unknown field \"colour\""}},
         {"unknown field inside a state",
          [](CatalogueTest& t, const fs::path& r) {
-             t.replaceIn(r / "Templates/Items/Lamp.json", "\"backgroundImage\"", "\"shadow\": true, \"backgroundImage\"");
+             t.replaceIn(r / "Templates/Items/Lamp.json", "\"backgroundImage\"",
+                         "\"shadow\": true, \"backgroundImage\"");
          },
          {"Templates/Items/Lamp.json", "states[0]", "unknown field \"shadow\""}},
         {"missing picture",
          [](CatalogueTest& t, const fs::path& r) {
-             t.replaceIn(r / "Templates/Bowls/Bowl4.json", "\"Images/Bowls/Bowl/Bowl_1\"", "\"Images/Bowls/Bowl/Gone\"");
+             t.replaceIn(r / "Templates/Bowls/Bowl4.json", "\"Images/Bowls/Bowl/Bowl_1\"",
+                         "\"Images/Bowls/Bowl/Gone\"");
          },
          {"Templates/Bowls/Bowl4.json", "picture not found: Images/Bowls/Bowl/Gone"}},
         {"duplicate id",
@@ -234,17 +238,22 @@ TEST_F(CatalogueTest, BadContentIsReportedWithItsFileAndEntry) {
          },
          {"Templates/Items/items.json", "entry \"Ghost\""}},
         {"template the list does not name",
-         [](CatalogueTest& t, const fs::path& r) { t.replaceIn(r / "Templates/Items/items.json", "\"Lamp\",", ""); },
+         [](CatalogueTest& t, const fs::path& r) {
+             t.replaceIn(r / "Templates/Items/items.json", "\"Lamp\",", "");
+         },
          {"Templates/Items/Lamp.json", "not named in the item list"}},
         {"item list of the wrong shape",
-         [](CatalogueTest& t, const fs::path& r) { t.write(r / "Templates/Items/items.json", "{\"items\": \"Lamp\"}"); },
+         [](CatalogueTest& t, const fs::path& r) {
+             t.write(r / "Templates/Items/items.json", "{\"items\": \"Lamp\"}");
+         },
          {"Templates/Items/items.json", "field \"items\""}},
         {"required food kind missing",
          [](CatalogueTest&, const fs::path& r) { fs::remove(r / "Templates/Bowls/Bowl5.json"); },
          {"Templates/Bowls", "\"Bowl5\" is missing"}},
         {"exchange with two prices",
          [](CatalogueTest& t, const fs::path& r) {
-             t.replaceIn(r / "Templates/Exchange/ForGold.json", "\"priceGold\": 1", "\"priceGold\": 1, \"priceMoney\": 5");
+             t.replaceIn(r / "Templates/Exchange/ForGold.json", "\"priceGold\": 1",
+                         "\"priceGold\": 1, \"priceMoney\": 5");
          },
          {"Templates/Exchange/ForGold.json", "exactly one non-zero price"}},
         {"room without its scene",
@@ -296,7 +305,8 @@ TEST_F(CatalogueTest, AnItemThatFailsToLoadStopsTheStartWithItsFileNamed) {
     EXPECT_TRUE(log.contains("the game cannot start"));
     const auto& errors = GoodsCatalogue::errors();
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-        return e.find("Templates/Items/Sofa.json") != std::string::npos && e.find("priceMoney") != std::string::npos;
+        return e.find("Templates/Items/Sofa.json") != std::string::npos &&
+               e.find("priceMoney") != std::string::npos;
     }));
 }
 

@@ -27,11 +27,8 @@ TEST_F(FoodTest, RefillsUseOnePortionExceptForTheEndlessKinds) {
         bool refilled[2];  // two refills in a row
         int left;          // portions read afterwards
     } cases[] = {
-        {"Bowl1", -1, {true, true}, 1},
-        {"Bowl5", 1, {true, true}, 1},
-        {"Bowl5", -1, {false, false}, 0},
-        {"Bowl4", 1, {true, false}, 0},
-        {"Bowl4", 3, {true, true}, 1},
+        {"Bowl1", -1, {true, true}, 1}, {"Bowl5", 1, {true, true}, 1}, {"Bowl5", -1, {false, false}, 0},
+        {"Bowl4", 1, {true, false}, 0}, {"Bowl4", 3, {true, true}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " with " + std::to_string(c.stocked));
@@ -105,8 +102,10 @@ TEST_F(FoodTest, NegativeFoodIsStoredAsZeroAndAnnounced) {
 TEST_F(FoodTest, OnlyTheRefillsOfTheLastThirtyDaysAreKept) {
     const DateTime now = tp.clock->now();
     GameState::setRefillDateTimes({now.addDays(-31), now.addDays(-29.9), now.addDays(-1)});
-    EXPECT_EQ(GameState::getRefillDateTimes(now), (std::vector<DateTime>{now.addDays(-29.9), now.addDays(-1)}));
-    EXPECT_EQ(GameState::getDateArray(Keys::refillDatetimes).size(), 3u) << "reading drops nothing from the save";
+    EXPECT_EQ(GameState::getRefillDateTimes(now),
+              (std::vector<DateTime>{now.addDays(-29.9), now.addDays(-1)}));
+    EXPECT_EQ(GameState::getDateArray(Keys::refillDatetimes).size(), 3u)
+        << "reading drops nothing from the save";
     GameState::addRefillDateTime(now);
     EXPECT_EQ(GameState::getDateArray(Keys::refillDatetimes),
               (std::vector<DateTime>{now.addDays(-29.9), now.addDays(-1), now}));

@@ -25,7 +25,9 @@ GoodsTest::~GoodsTest() {
     CloudSettings::reset();
 }
 
-std::filesystem::path GoodsTest::fixtures() { return std::filesystem::path(PAWVILLA_SOURCE_DIR) / "tests/goods/fixtures"; }
+std::filesystem::path GoodsTest::fixtures() {
+    return std::filesystem::path(PAWVILLA_SOURCE_DIR) / "tests/goods/fixtures";
+}
 
 void GoodsTest::useAssets(const std::filesystem::path& root) {
     GoodsCatalogue::reset();
@@ -37,7 +39,9 @@ void GoodsTest::useAssets(const std::filesystem::path& root) {
     tp.install();
 }
 
-void GoodsTest::serve(std::map<std::string, std::string> values) { remote->activateValues(std::move(values)); }
+void GoodsTest::serve(std::map<std::string, std::string> values) {
+    remote->activateValues(std::move(values));
+}
 
 void GoodsTest::recordHooks() {
     GoodsHooks& h = goodsHooks();
@@ -52,7 +56,9 @@ void GoodsTest::recordHooks() {
     h.cancelNotification = [this](GoodsNotification kind) {
         calls.push_back(kind == GoodsNotification::Visitor ? "cancel Visitor" : "cancel CoinsReminder");
     };
-    h.planVisitorNotification = [this](const DateTime& at) { calls.push_back("plan Visitor " + at.toIsoString()); };
+    h.planVisitorNotification = [this](const DateTime& at) {
+        calls.push_back("plan Visitor " + at.toIsoString());
+    };
     h.updateCloudCopy = [this] { calls.push_back("cloud"); };
     h.handOverOldLevelBowls = [this](std::vector<BowlCarrier> bowls) {
         calls.push_back("handOver " + std::to_string(bowls.size()));

@@ -39,7 +39,8 @@ TEST_F(LevelChangeTest, FoodFollowsThePlayerAndTheOldRoomKeepsItsThingsWithEmpty
     EXPECT_EQ(handedBowls[0].value, 100);
     EXPECT_EQ(handedBowls[1].bowl, GameState::getBowlById("Bowl3"));
     EXPECT_EQ(handedBowls[1].value, 30);
-    for (const char* place : {"hfood1", "hfood2", "hfood3"}) EXPECT_EQ(GameState::getAvailableFood(place), 0) << place;
+    for (const char* place : {"hfood1", "hfood2", "hfood3"})
+        EXPECT_EQ(GameState::getAvailableFood(place), 0) << place;
     EXPECT_EQ(callsOf("clearVisits").size(), 1u);
     EXPECT_EQ(callsOf("resetScroller").size(), 1u);
     EXPECT_EQ(callsOf("resetShownRating"), (std::vector<std::string>{"resetShownRating " + Garden}));

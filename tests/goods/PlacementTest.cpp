@@ -16,8 +16,12 @@ namespace {
 
 const std::string House = "TwoStoriedHouseScene";
 
-std::string itemsDoc() { return "placed_items_" + House; }
-std::string bowlsDoc() { return "placed_bowls_" + House; }
+std::string itemsDoc() {
+    return "placed_items_" + House;
+}
+std::string bowlsDoc() {
+    return "placed_bowls_" + House;
+}
 
 class PlacementTest : public GoodsTest {
 protected:
@@ -45,8 +49,9 @@ TEST_F(PlacementTest, AnItemStandsInOnePlaceAndAPlaceHoldsOneItem) {
     EXPECT_EQ(GameState::getSpaceIdForItem("Basket"), std::nullopt);
     EXPECT_EQ(GameState::getItemForSpace("p2")->id, "Sofa");
     EXPECT_EQ(GameState::getItemForSpace("p1"), nullptr);
-    EXPECT_EQ(callsOf("rating"), (std::vector<std::string>{"rating Objects", "rating Capacity", "rating Objects",
-                                                            "rating Capacity", "rating Objects", "rating Capacity"}));
+    EXPECT_EQ(callsOf("rating"),
+              (std::vector<std::string>{"rating Objects", "rating Capacity", "rating Objects",
+                                        "rating Capacity", "rating Objects", "rating Capacity"}));
     const RecordedEvent* setUp = tp.analytics->last("c_set_up_object");
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->params.at("type"), "Object");
@@ -59,7 +64,8 @@ TEST_F(PlacementTest, CatsStartComingOnlyToAGroupWhereNothingStoodYet) {
     GameState::placeItem("Sofa", "p2", groups);
     GameState::placeItem("Lamp", "p3", groups);
     GameState::placeItem("FreeMat", "p1", groups);  // replaces the basket: the group was not empty
-    EXPECT_EQ(callsOf("startGeneration"), (std::vector<std::string>{"startGeneration p1", "startGeneration p3"}));
+    EXPECT_EQ(callsOf("startGeneration"),
+              (std::vector<std::string>{"startGeneration p1", "startGeneration p3"}));
     // A stored id the catalogue no longer knows shows nothing, so its group counts as empty.
     tp.store->setString(itemsDoc(), R"({"locations":[{"item_id":"Gone","space_id":"p3"}]})");
     calls.clear();
@@ -156,7 +162,8 @@ TEST_F(PlacementTest, DocumentsInAnyWhitespaceOrWithMissingMembersAreRead) {
         EXPECT_EQ(GameState::getAllPlacedItems().locations, c.expected);
         EXPECT_EQ(stored(itemsDoc()), c.text) << "a readable document is left as it is";
     }
-    for (const auto& [key, value] : tp.store->all()) EXPECT_EQ(key.find("_backup_"), std::string::npos) << key;
+    for (const auto& [key, value] : tp.store->all())
+        EXPECT_EQ(key.find("_backup_"), std::string::npos) << key;
     EXPECT_FALSE(log.contains("could not be read"));
 }
 
@@ -191,8 +198,8 @@ TEST_F(PlacementTest, AnUnreadableDocumentIsKeptAsideAndReadsAsEmpty) {
 
 TEST_F(PlacementTest, TheVisitorNotificationFollowsItemsThatOfferMoreThanIdling) {
     // Cells answer through their hook: the basket offers something besides idling, the sofa not.
-    goodsHooks().cellsWithAnimationSupport = [](const ItemWithCells& item, const std::vector<std::string>& names,
-                                                bool blackList) {
+    goodsHooks().cellsWithAnimationSupport = [](const ItemWithCells& item,
+                                                const std::vector<std::string>& names, bool blackList) {
         EXPECT_EQ(names, (std::vector<std::string>{"Animation_8", "Animation_10"}));
         EXPECT_TRUE(blackList);
         return item.id == "Basket" ? std::vector<std::string>{"cell1"} : std::vector<std::string>{};
@@ -223,7 +230,8 @@ TEST_F(PlacementTest, UsingAnItemFromAListHandsItToTheActiveLevel) {
     Goods* copy = GameState::getItemById("Basket")->createCopy((*engine)->currentScene()->root());
     ASSERT_NE(copy, nullptr);
     copy->inventoryAction();
-    EXPECT_EQ(GameState::getItemToPlace(), GameState::getItemById("Basket")) << "the record, not the scene copy";
+    EXPECT_EQ(GameState::getItemToPlace(), GameState::getItemById("Basket"))
+        << "the record, not the scene copy";
     EXPECT_EQ((*engine)->pendingSceneName(), House);
     ASSERT_FALSE(GameState::scenesHistory().empty());
     EXPECT_EQ(GameState::scenesHistory().top(), "ShopScene");

@@ -15,14 +15,19 @@
 namespace pawvilla {
 namespace {
 
-DateTime local(int y, int mo, int d, int h = 0) { return DateTime::fromYmd(y, mo, d, h, 0, 0, DateTimeKind::Local); }
+DateTime local(int y, int mo, int d, int h = 0) {
+    return DateTime::fromYmd(y, mo, d, h, 0, 0, DateTimeKind::Local);
+}
 
 class WalletTest : public GoodsTest {
 protected:
     WalletTest() {
-        money = GameState::moneyEvent().subscribe([this](int v) { events.push_back("money " + std::to_string(v)); });
-        gold = GameState::goldEvent().subscribe([this](int v) { events.push_back("gold " + std::to_string(v)); });
-        bought = GameState::boughtEvent().subscribe([this](const std::string& id) { events.push_back("bought " + id); });
+        money = GameState::moneyEvent().subscribe(
+            [this](int v) { events.push_back("money " + std::to_string(v)); });
+        gold = GameState::goldEvent().subscribe(
+            [this](int v) { events.push_back("gold " + std::to_string(v)); });
+        bought = GameState::boughtEvent().subscribe(
+            [this](const std::string& id) { events.push_back("bought " + id); });
     }
     std::vector<std::string> events;
     Subscription money, gold, bought;
@@ -146,7 +151,8 @@ TEST_F(WalletTest, RoomsAreBoughtOnceAndTheirMilestonesStored) {
 
     tp.clock->advanceHours(1);
     GameState::getLevelByLevelId("GardenScene")->buy();
-    EXPECT_EQ(GameState::getBoughtLevelIds(), (std::vector<std::string>{"TwoStoriedHouseScene", "GardenScene"}));
+    EXPECT_EQ(GameState::getBoughtLevelIds(),
+              (std::vector<std::string>{"TwoStoriedHouseScene", "GardenScene"}));
     EXPECT_EQ(events, (std::vector<std::string>{"bought Garden"})) << "announced with the room's goods id";
     EXPECT_EQ(GameState::getEventTime(Keys::Events::secondLevelBought, {}), tp.clock->now());
     EXPECT_EQ(GameState::getEventTime(Keys::Events::lastLevelPurchase, {}), tp.clock->now());
@@ -160,7 +166,8 @@ TEST_F(WalletTest, RoomsAreBoughtOnceAndTheirMilestonesStored) {
     tp.clock->advanceHours(1);
     GameState::expandLevel("GardenScene");
     GameState::expandLevel("TwoStoriedHouseScene");
-    EXPECT_EQ(GameState::getExpandedLevels(), (std::vector<std::string>{"GardenScene", "TwoStoriedHouseScene"}));
+    EXPECT_EQ(GameState::getExpandedLevels(),
+              (std::vector<std::string>{"GardenScene", "TwoStoriedHouseScene"}));
     EXPECT_EQ(events, (std::vector<std::string>{"bought Garden", "bought Garden", "bought House"}));
     EXPECT_EQ(GameState::getEventTime(Keys::Events::firstLevelExtension, {}), firstExtension);
     EXPECT_EQ(callsOf("rating Interior").size(), 2u);
