@@ -116,6 +116,7 @@ void registerCatLoaders() {
                              for (const std::string& e : errors) message += "\n  " + e;
                              throw CatDataError(message);
                          }};
+    loader.required = true;  // no visits without cats
     startupHooks().loaders.push_back(std::move(loader));
 }
 

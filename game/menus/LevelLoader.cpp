@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ProgressBar.h"
 #include "engine/Routine.h"
+#include "engine/Text.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
@@ -81,11 +82,24 @@ void LevelLoader::runLoaders() {
             loader.load();
         } catch (const std::exception& e) {
             log::error("Loading " + loader.name + " failed: " + e.what());
+            if (loader.required && startupHooks().startFailure.empty())
+                startupHooks().startFailure = std::string("The game data could not be loaded: ") + e.what();
         }
     }
 }
 
+void LevelLoader::showStartFailure() {
+    // The loader's tip line turns into the reason, so a player sees why nothing happens.
+    if (Node* tip = engine().find("Tip"))
+        if (Text* text = tip->getComponent<Text>()) text->setText(startupHooks().startFailure);
+    setProgress(0.0f);
+}
+
 void LevelLoader::start() {
+    if (!startupHooks().startFailure.empty()) {
+        showStartFailure();
+        return;
+    }
     const DateTime now = platform().clock->now();
     if (ratingPopupDue(now)) {
         if (auto& request = startupHooks().requestRatingPopup) request();

@@ -32,6 +32,7 @@ public:
 
 private:
     void runLoaders();
+    void showStartFailure();
     void itemsLoaded();
     void setProgress(float value);
 

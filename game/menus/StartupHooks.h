@@ -11,6 +11,9 @@ namespace pawvilla {
 struct StartupLoader {
     std::string name;            // for log lines ("bowls", "cats")
     std::function<void()> load;  // runs during the cold start, in registration order
+    // The game cannot run without it: when it fails the start stops on the loader screen with
+    // the message (which names the file), instead of going on with the catalogue missing.
+    bool required = false;
 };
 
 struct StartupHooks {
@@ -23,6 +26,10 @@ struct StartupHooks {
     // Loads the item catalogue and calls `done` once it is ready, in this frame or a later one.
     // Unset: the catalogue counts as ready on the next frame.
     std::function<void(std::function<void()> done)> loadItems;
+
+    // Set by the loader when a required catalogue failed: why the start stopped. Hosts show it and
+    // a headless run ends with it.
+    std::string startFailure;
 };
 
 StartupHooks& startupHooks();

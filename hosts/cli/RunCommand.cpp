@@ -17,6 +17,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScript.h"
 #include "game/scenes/SceneNames.h"
@@ -148,7 +149,7 @@ public:
 
         EngineConfig config;
         config.assetsRoot = assets;
-        config.screenSize = {540, 960};
+        config.screenSize = {1080, 1920};  // the logical screen the art and level data are laid out on
         config.clock = clock_;
         Engine engine(config);
         registerGameScenes(engine);
@@ -171,6 +172,8 @@ public:
             // While the game is in the background no frames run, but time goes on.
             clock_->stepFrame();
             if (!engine.isPaused()) engine.frame(float(clock_->frameSeconds()));
+            if (const std::string& failure = startupHooks().startFailure; !failure.empty())
+                throw CommandFailure(failure);
             if (appInfo_->backgroundRequested) {
                 appInfo_->backgroundRequested = false;
                 std::cout << "background" << std::endl;
