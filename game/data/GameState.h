@@ -15,6 +15,9 @@
 #include "base/Version.h"
 #include "game/data/PlacedItemContainer.h"
 #include "game/data/StoredDataError.h"
+#include "game/visits/CatVisit.h"
+#include "game/visits/Gift.h"
+#include "game/visits/SavedCatEmotion.h"
 #include "game/goods/PlaceGroup.h"
 
 namespace pawvilla {
@@ -23,6 +26,7 @@ class Cat;
 class Bowl;
 class Exchange;
 class Goods;
+struct VisitMemory;
 struct HolidayPack;
 class ItemWithCells;
 class Level;
@@ -40,6 +44,9 @@ struct GameStateContext {
 
     // Clears the coins-for-video hint's once-per-session flag when a session ends.
     std::function<void()> clearCoinsRecommendationFlag;
+
+    // The visits in progress, read from the save on first use and written through at once.
+    std::shared_ptr<VisitMemory> visitMemory;
 };
 
 class GameState {
@@ -265,6 +272,64 @@ public:
     // Ascending.
     static std::vector<DateTime> getChangeLevelsTimes();
     static void setChangeLevelsTimes(const std::vector<DateTime>& dates);
+
+    // --- Visits in progress, visit counts, coin gifts, signature gifts, emotions ---
+    // `now` is the time the caller works at; the visit generator passes past moments while it
+    // replays an absence.
+    // Closes (and pays) every visit whose end is not after `now`; returns the ones still going.
+    static std::vector<CatVisit> getAllCatVisits(const DateTime& now);
+    static void saveCatVisits(std::vector<CatVisit> list);
+    // Records a new visit; the cat's other visit and the cell's other visit end first, paid for
+    // the time they lasted. None, changing nothing, when `visitEnd` lies before `now`.
+    static std::optional<CatVisit> saveCatVisit(const Cat& cat, const std::string& cellId, const DateTime& visitEnd,
+                                                const DateTime& now, const std::string& animation,
+                                                int32_t imitationCatId, const std::string& imitationAnimation,
+                                                bool caught, const std::string& hat);
+    // Ends the visits on one cell early, paid for the time they lasted.
+    static void removeVisit(const std::string& cellId, const DateTime& now);
+    // Ends the visits on these cells without payment.
+    static void removeCatsFromCells(const std::vector<std::string>& cellIds);
+    static void saveCaught(int32_t catId);
+    static std::optional<std::string> getCellIdForCat(int32_t catId, const DateTime& now);
+    static DateTime getLastLeavingTime();
+    static void setLastLeavingTime(const DateTime& date);
+    // Zone 0 or 1 of the open level.
+    static DateTime getNextGenerationTime(int zone);
+    static void setNextGenerationTime(int zone, const DateTime& date);
+
+    static int getVisitsForCat(int32_t catId);
+    static void setVisitsForCat(int32_t catId, int visits);
+    // The maximum date while the cat never came.
+    static DateTime getFirstVisitDate(int32_t catId);
+    static void setFirstVisitDate(int32_t catId, const DateTime& date);
+    static DateTime getCatLastVisitDate(int32_t catId);
+    static void saveCatLastVisitDate(int32_t catId, const DateTime& date);
+    // Visits on the calendar day of `now`.
+    static int getTodayCatVisits(int32_t catId, const DateTime& now);
+    static void addCatVisit(int32_t catId, const DateTime& now);
+    static int getTodayUniqueCatsVisits(const DateTime& now);
+
+    // What one visit of `visitTimeMinutes` minutes pays, ending at `currentTime`.
+    static Gift getGift(int32_t catId, int32_t visitTimeMinutes, const DateTime& currentTime);
+    static std::vector<Gift> getGifts();
+    static void addGift(const Gift& gift);
+    static void addGifts(const std::vector<Gift>& gifts);
+    static void cleanGifts();
+    // Credits every pending gift at once and empties the money jar.
+    static void acceptGifts();
+
+    enum class GiftStatus : int32_t { Unknown = 0, Brought = 1, Received = 2 };
+    static GiftStatus getGiftStatus(const std::string& giftId);
+    static void setGiftStatus(const std::string& giftId, GiftStatus status);
+    static DateTime getNextGiftItemTime();
+    static void setNextGiftItemTime(const DateTime& date);
+
+    // None is written as an empty list.
+    static void saveCatEmotions(const std::optional<std::vector<SavedCatEmotion>>& emotions);
+    // None when nothing is stored.
+    static std::optional<std::vector<SavedCatEmotion>> getCatEmotions();
+    static void saveWishList(const std::vector<std::string>& itemIds);
+    static std::vector<std::string> getWishList();
 };
 
 }  // namespace pawvilla
