@@ -231,7 +231,7 @@ void GameState::checkDefaultAnimationItems() {
         cancel(GoodsNotification::Visitor);
         return;
     }
-    const DateTime next = getDate(Keys::nextGiftItemTime, DateTime::minValue());
+    const DateTime next = getNextGiftItemTime();
     if (next > now())
         if (auto& plan = goodsHooks().planVisitorNotification) plan(next);
 }
