@@ -70,6 +70,19 @@ TEST_F(WalletTest, ListenersSeeTheNewBalanceAlreadyStored) {
     EXPECT_EQ(seen, GameState::getMoney());
 }
 
+TEST_F(WalletTest, EnoughMoneyMeansBothBalancesCoverBothPrices) {
+    auto lamp = GameState::getItemById("Lamp");  // 3 gold
+    GameState::addGold(2);
+    EXPECT_FALSE(lamp->haveEnoughMoney());
+    GameState::addGold(1);
+    EXPECT_TRUE(lamp->haveEnoughMoney());
+    auto basket = GameState::getItemById("Basket");  // 25 silver
+    ASSERT_TRUE(GameState::spendMoney(GameState::getMoney() - 24));
+    EXPECT_FALSE(basket->haveEnoughMoney());
+    GameState::addMoney(1);
+    EXPECT_TRUE(basket->haveEnoughMoney());
+}
+
 TEST_F(WalletTest, RewardsCreditGoldThenSilverAndReportTheirSource) {
     GameState::addPurrgems(0, 0, "MoneyJar");
     const int start = GameState::getMoney();
