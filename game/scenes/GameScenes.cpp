@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/catview/ProgrammedMotions.h"
 #include "game/cats/CatRoster.h"
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
@@ -159,6 +160,7 @@ void registerGameScenes(Engine& engine) {
     registry.add<ConsentWindow>("ConsentWindow");
     registry.add<MainThreadQueuePump>("MainThreadQueuePump");
     registerCatLoaders();
+    registerCatViewComponents(registry);
 
     engine.registerScene(SceneNames::loader, buildLoader);
     engine.registerScene(SceneNames::consent, buildConsent);
