@@ -39,7 +39,10 @@ namespace pawvilla {
 namespace {
 
 // The game is laid out on a portrait phone screen of this many logical units.
-constexpr Vec2 kLogicalScreen{540, 960};
+// The logical screen the art and the level data are laid out on; the window shows it scaled to fit.
+constexpr Vec2 kLogicalScreen{1080, 1920};
+// The default size of an offscreen picture: the phone-sized window.
+constexpr Vec2 kDefaultPicture{540, 960};
 // Longest frame time handed to the engine: after a stall the game catches up on the wall
 // clock, not with one giant step of every animation.
 constexpr double kMaxFrameSeconds = 0.25;
@@ -171,8 +174,8 @@ bool DesktopRun::openTarget() {
             std::fprintf(stderr, "pawvilla: SDL cannot start: %s\n", SDL_GetError());
             return false;
         }
-        int w = options_.width > 0 ? options_.width : int(kLogicalScreen.x);
-        int h = options_.height > 0 ? options_.height : int(kLogicalScreen.y);
+        int w = options_.width > 0 ? options_.width : int(kDefaultPicture.x);
+        int h = options_.height > 0 ? options_.height : int(kDefaultPicture.y);
         offscreen_ = std::make_unique<OffscreenTarget>(w, h);
         if (!offscreen_->ok()) return false;
         sdlRenderer_ = offscreen_->renderer();
