@@ -60,11 +60,13 @@ void ItemWithCells::readFields(FieldReader& f) {
         states.push_back(std::move(state));
     });
     if (states.empty()) f.error("field \"states\": an item needs at least one state");
+    readCellFields(f);
 }
 
 void ItemWithCells::readState(FieldReader& f, ItemState& state) {
     state.backgroundImage = f.sprite("backgroundImage");
     state.patchImage = f.sprite("patchImage");
+    readStateMotion(f, state);
 }
 
 }  // namespace pawvilla

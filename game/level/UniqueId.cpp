@@ -33,6 +33,12 @@ void UniqueId::start() {
         return;
     }
     auto [it, inserted] = allGuids().emplace(uniqueId, this);
+    if (!inserted && it->second->node().isDestroyingInHierarchy()) {
+        // The copy this one replaces is on its way out (it goes at the end of the frame).
+        it->second->registered_ = false;
+        it->second = this;
+        inserted = true;
+    }
     if (!inserted) {
         log::error("UniqueId: \"" + uniqueId + "\" of " + node().path() + " is already used by " +
                    it->second->node().path());

@@ -10,12 +10,12 @@
 #include "engine/Text.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/level/LevelScenes.h"
 #include "game/catview/ProgrammedMotions.h"
 #include "game/cats/CatRoster.h"
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
-#include "game/scenes/LevelRoom.h"
 #include "game/scenes/MainThreadQueuePump.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneNames.h"
@@ -98,33 +98,6 @@ void buildConsent(Scene& scene) {
     panel.addComponent<ConsentWindow>();
 }
 
-void buildLevel(Scene& scene) {
-    Node& root = scene.root();
-    addSceneServices(scene);
-    LevelRoom::build(root, scene.name());
-
-    struct Entry {
-        const char* node;
-        const char* caption;
-        const char* scene;
-        const char* art;
-    };
-    const Entry entries[] = {
-        {"ShopButton", "Screen_Shop", SceneNames::shop, "Images/Service/btn_shop"},
-        {"RoomsButton", "Screen_InteriorShop", SceneNames::interiorShop, "Images/Service/btn_roomshop"},
-        {"GiftsButton", "Screen_Gifts", SceneNames::gifts, "Images/Service/btn_gifts"},
-        {"AlbumButton", "Screen_Album", SceneNames::album, "Images/Service/btn_album"},
-    };
-    Node& toolbar = area(root, "Toolbar", {0, 0.02f}, {1, 0.13f});
-    const float step = 1.0f / float(std::size(entries));
-    for (size_t i = 0; i < std::size(entries); ++i) {
-        const Entry& e = entries[i];
-        Button& b =
-            iconButton(toolbar, e.node, e.caption, {step * (float(i) + 0.5f), 0.62f}, 0.15f, e.art, sky);
-        b.node().addComponent<OpenSceneButton>(e.scene);
-    }
-}
-
 // A screen still waiting for its feature: a title, a friendly line and the way back.
 Node& buildScreen(Scene& scene, const char* titleKey, Color colour) {
     Node& root = scene.root();
@@ -164,7 +137,8 @@ void registerGameScenes(Engine& engine) {
 
     engine.registerScene(SceneNames::loader, buildLoader);
     engine.registerScene(SceneNames::consent, buildConsent);
-    engine.registerScene(SceneNames::twoStoriedHouse, buildLevel);
+    // Every level (the rooms) is built from its level data.
+    registerLevelScenes(engine, addSceneServices);
     engine.registerScene(SceneNames::shop, [](Scene& s) { buildScreen(s, "Screen_Shop", peach); });
     engine.registerScene(SceneNames::interiorShop,
                          [](Scene& s) { buildScreen(s, "Screen_InteriorShop", leaf); });

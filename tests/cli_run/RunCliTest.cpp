@@ -142,11 +142,15 @@ TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
     EXPECT_EQ(dateOf(saved, "last_session_date_time"), at("2026-12-22T00:00:00"));
     EXPECT_FALSE(saved.contains("sessions_since_last_ad_displaying"));
 
+    // Every opening of the room reports itself; the first one also records the basic food at
+    // its two food places.
     EXPECT_EQ(analyticsEvents(), (std::vector<std::string>{
                                      "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
-                                     "c_started_game", "c_finished_session", "c_started_session",
-                                     "c_finished_session", "c_started_session", "c_started_game",
-                                     "c_finished_session", "c_started_session", "c_closed_game"}));
+                                     "c_opened_scene", "c_set_up_object", "c_set_up_object",
+                                     "c_started_game", "c_opened_scene", "c_finished_session",
+                                     "c_started_session", "c_finished_session", "c_started_session",
+                                     "c_started_game", "c_opened_scene", "c_finished_session",
+                                     "c_started_session", "c_closed_game"}));
 }
 
 TEST_F(RunCli, ABadScriptLineIsReportedAndTheSaveIsLeftAlone) {

@@ -51,3 +51,26 @@ TEST(UniqueId, ASecondLiveObjectWithTheSameIdIsRefusedUntilTheFirstGoes) {
 
 }  // namespace
 }  // namespace pawvilla
+
+namespace pawvilla {
+namespace {
+
+TEST(UniqueId, ACopyShownInPlaceOfOneOnItsWayOutTakesItsId) {
+    TestPlatform tp;
+    TestEngine te;
+    LogCapture logs;
+    UniqueId* old = nullptr;
+    te.openScene([&](Scene& s) { old = &s.root().createChild("Old").addComponent<UniqueId>("cell_1"); });
+    te.frames(1);
+    ASSERT_TRUE(old->isRegistered());
+    // Between frames: the old copy goes at the end of the next frame, the new one starts first.
+    old->node().destroy();
+    UniqueId& fresh = te->currentScene()->root().createChild("New").addComponent<UniqueId>("cell_1");
+    te.frames(1);
+    EXPECT_TRUE(fresh.isRegistered());
+    EXPECT_EQ(UniqueId::find("cell_1"), &fresh);
+    EXPECT_FALSE(logs.contains("already used"));
+}
+
+}  // namespace
+}  // namespace pawvilla

@@ -1,0 +1,164 @@
+#include "game/level/GlobalItemListener.h"
+
+#include "base/Log.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "game/audio/MainMusic.h"
+#include "game/data/GameState.h"
+#include "game/goods/Bowl.h"
+#include "game/goods/Goods.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogText.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+namespace {
+
+SceneType& lastType() {
+    static SceneType type = SceneType::Shop;
+    return type;
+}
+
+// Confirmations answer an action the player just took: they are shown at once, never queued.
+constexpr bool kAtOnce = true;
+
+}  // namespace
+
+SceneType GlobalItemListener::lastSceneType() {
+    return lastType();
+}
+
+void GlobalItemListener::setLastSceneType(SceneType type) {
+    lastType() = type;
+}
+
+void GlobalItemListener::setSceneType(SceneType type) {
+    sceneType = type;
+    setLastSceneType(type);
+}
+
+void GlobalItemListener::loadFields(FieldReader& f) {
+    sceneType = static_cast<SceneType>(f.integer("sceneType", int(sceneType)));
+    autoBuying = f.boolean("autoBuying", autoBuying);
+    autoPlacing = f.boolean("autoPlacing", autoPlacing);
+    if (f.has("descriptionText")) descriptionText = f.component<Text>("descriptionText");
+}
+
+void GlobalItemListener::onItemClicked(const std::shared_ptr<Goods>& goods) {
+    if (!goods) return;
+    platform().analytics->logEvent("c_pressed_button", {{"button", "ShopItem"}, {"id", goods->id}});
+    if (sceneType == SceneType::Storage) {
+        if (goods->isPlaced()) {
+            showRemoveConfirmation(goods);
+        } else if (goods->isGoodsBought() || (goods->getGoodsType() == GoodsType::food &&
+                                              GameState::getAvailableFoodPortions(goods->id) > 0)) {
+            showPlacingDialog(localizedText("General_3"), goods);
+        }
+    } else if (sceneType == SceneType::Shop) {
+        if (!goods->isGoodsBought()) {
+            if (goods->haveEnoughMoney()) {
+                showBuyingDialog(goods);
+            } else if (DialogManager* dialogs = DialogManager::instance()) {
+                dialogs->showNotEnoughMoneyDialog(kAtOnce);
+            }
+        }
+    }
+    if (Text* line = descriptionText.get()) line->setText(goods->description);
+}
+
+void GlobalItemListener::showRemoveConfirmation(const std::shared_ptr<Goods>& goods) {
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    const std::string id = goods->id;
+    dialogs->showConfirmationDialog(
+        localizedText("General_7"), {},
+        [id](bool yes, const std::any&) {
+            if (yes) GameState::removeItem(id);
+        },
+        "RemoveConfirmation", kAtOnce);
+}
+
+void GlobalItemListener::showBuyingDialog(const std::shared_ptr<Goods>& goods) {
+    if (autoBuying) {
+        buyItem(*goods);
+        if (autoPlacing) goods->inventoryAction();
+        return;
+    }
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    const std::string message =
+        localizedText("General_2") + " " + goods->getTitle() + localizedText("General_25");
+    Ref<GlobalItemListener> self(this);
+    dialogs->showConfirmationDialog(
+        message, {},
+        [self, goods](bool yes, const std::any&) {
+            if (!yes) return;
+            if (goods->getGoodsType() == GoodsType::food) {
+                const auto* bowl = dynamic_cast<const Bowl*>(goods.get());
+                // Only a player with more gold than the pack costs is offered the pack.
+                if (bowl && bowl->priceForPack >= 1 && GameState::getGold() > bowl->priceForPack) {
+                    if (GlobalItemListener* s = self.get()) {
+                        s->offerPack(goods);
+                        return;
+                    }
+                }
+                buyItem(*goods);
+                return;
+            }
+            buyItem(*goods);
+            if (goods->getGoodsType() == GoodsType::item)
+                if (GlobalItemListener* s = self.get())
+                    s->showPlacingDialog(localizedText("General_3"), goods);
+        },
+        "BuyingConfirmation", kAtOnce);
+}
+
+void GlobalItemListener::offerPack(const std::shared_ptr<Goods>& goods) {
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    dialogs->showConfirmationDialog(
+        localizedText("General_15"), {},
+        [goods](bool yes, const std::any&) {
+            const auto* bowl = dynamic_cast<const Bowl*>(goods.get());
+            if (!bowl) return;
+            if (yes) {
+                if (!GameState::spendGold(bowl->priceForPack)) return;
+                GameState::buyBowl(bowl->id, bowl->portionsPerPack);
+                if (MainMusic* music = MainMusic::instance()) music->playBuyObject();
+            } else {
+                buyItem(*goods);
+            }
+        },
+        "BuyingConfirmation", kAtOnce);
+}
+
+void GlobalItemListener::showPlacingDialog(const std::string& message, const std::shared_ptr<Goods>& goods) {
+    if (autoPlacing) {
+        goods->inventoryAction();
+        return;
+    }
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    dialogs->showConfirmationDialog(
+        message, {},
+        [goods](bool yes, const std::any&) {
+            if (yes) goods->inventoryAction();
+        },
+        "SetUpConfirmation", kAtOnce);
+}
+
+void GlobalItemListener::buyItem(Goods& goods) {
+    const int money = goods.getPriceMoney();
+    const int gold = goods.getPriceGold();
+    // Both are checked before either is charged, so a short balance never costs anything.
+    if (GameState::getMoney() < money || GameState::getGold() < gold) {
+        if (DialogManager* dialogs = DialogManager::instance()) dialogs->showNotEnoughMoneyDialog(kAtOnce);
+        return;
+    }
+    if (money > 0) GameState::spendMoney(money);
+    if (gold > 0) GameState::spendGold(gold);
+    goods.buy();
+    if (MainMusic* music = MainMusic::instance()) music->playBuyObject();
+}
+
+}  // namespace pawvilla

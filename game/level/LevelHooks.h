@@ -1,0 +1,34 @@
+#pragma once
+// What the level's placement asks of features built on their own: the visiting cats, the cats'
+// emotions, the sulking guest, the hotel rating, the room promotion, the notification planner
+// and the goods list. Each feature sets its hook when it starts; a hook left empty is skipped
+// (a question left unanswered reads as "no").
+#include <functional>
+#include <string>
+
+#include "game/shop/SceneType.h"
+
+namespace pawvilla {
+
+struct LevelHooks {
+    // Seats the cats of every visit in progress on their cells.
+    std::function<void()> loadVisitors;
+    // A cat reacts to the goods just placed or refilled; true when an emotion was shown.
+    std::function<bool(const std::string& goodsId)> showTotalLove;
+    // The sulking guest checks whether it should appear.
+    std::function<void()> updateSmokeyState;
+    // Shows the rating dialog when it is due.
+    std::function<void()> tryToShowRating;
+    // Shows the promotion of a room again (it was left when gold was short).
+    std::function<void(const std::string& levelId)> showLevelPromo;
+    // The notification planner looks over its notifications.
+    std::function<void()> checkNotifications;
+    // Opens the goods list as the shop or as the storage.
+    std::function<void(SceneType type)> openGoodsList;
+};
+
+LevelHooks& levelHooks();
+// Empties every hook (tests start from nothing; features register again).
+void resetLevelHooks();
+
+}  // namespace pawvilla

@@ -1,0 +1,129 @@
+#include "game/level/LevelInterface.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "game/audio/MainMusic.h"
+#include "game/data/GameState.h"
+#include "game/level/GlobalItemListener.h"
+#include "game/level/LevelHooks.h"
+#include "game/scenes/SceneButtons.h"
+#include "game/scenes/SceneNames.h"
+#include "game/scenes/ScreenKit.h"
+
+namespace pawvilla {
+
+using namespace kit;
+
+void BalanceView::start() {
+    show(gold ? GameState::getGold() : GameState::getMoney());
+    Event<int>& event = gold ? GameState::goldEvent() : GameState::moneyEvent();
+    changed_ = event.subscribe([this](int value) { show(value); });
+}
+
+void BalanceView::show(int value) {
+    if (Text* t = text.get()) t->setText(std::to_string(value));
+}
+
+void GoodsListButton::awake() {
+    Button* b = node().getComponent<Button>();
+    if (!b) return;
+    click_ = b->onClick.subscribe([this] {
+        playClick();
+        if (auto& open = levelHooks().openGoodsList) {
+            open(type);
+            return;
+        }
+        GlobalItemListener::setLastSceneType(type);
+        GameState::showScene(SceneNames::shop, true, false);
+    });
+}
+
+void Bob::start() {
+    base_ = node().position().y;
+}
+
+void Bob::update(float dt) {
+    time_ += dt;
+    const float phase = period > 0 ? time_ / period : 0;
+    const Vec2 p = node().position();
+    node().setPosition({p.x, base_ + amplitude * std::sin(phase * 6.2831853f)});
+}
+
+namespace LevelInterface {
+
+namespace {
+
+void balance(Node& bar, const std::string& name, Vec2 min, Vec2 max, const std::string& icon, bool gold) {
+    Node& pill = area(bar, name, min, max);
+    picture(pill, "Images/Service/balance_pill", cream);
+    Node& coin = area(pill, "Icon", {-0.12f, -0.15f}, {0.3f, 1.15f});
+    picture(coin, icon, peach).setPreserveAspect(true);
+    Node& value = area(pill, "Value", {0.3f, 0.12f}, {0.92f, 0.88f});
+    Text& text = value.addComponent<Text>("0");
+    text.setFontSize(44);
+    text.setFontStyle(FontStyle::Bold);
+    text.setColor(cocoa);
+    text.setBestFit(true);
+    text.setMinFontSize(20);
+    BalanceView& view = pill.addComponent<BalanceView>();
+    view.gold = gold;
+    view.text = &text;
+}
+
+}  // namespace
+
+Node& buildRegular(Node& root) {
+    Node& ui = area(root, "LevelInterface", {0, 0}, {1, 1});
+    ui.setTag("UI");
+
+    Node& top = area(ui, "Balances", {0.03f, 0.935f}, {0.97f, 0.985f});
+    balance(top, "MoneyBalance", {0.02f, 0}, {0.36f, 1}, "Images/Service/icon_money", false);
+    balance(top, "GoldBalance", {0.44f, 0}, {0.78f, 1}, "Images/Service/icon_purrgems", true);
+
+    struct Entry {
+        const char* node;
+        const char* caption;
+        const char* art;
+        int list;  // -1: a scene; else the goods list as this scene type
+        const char* scene;
+    };
+    const Entry entries[] = {
+        {"ShopButton", "Screen_Shop", "Images/Service/btn_shop", int(SceneType::Shop), ""},
+        {"StorageButton", "Level_Storage", "Images/Service/btn_storage", int(SceneType::Storage), ""},
+        {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop},
+        {"GiftsButton", "Screen_Gifts", "Images/Service/btn_gifts", -1, SceneNames::gifts},
+        {"AlbumButton", "Screen_Album", "Images/Service/btn_album", -1, SceneNames::album},
+    };
+    Node& toolbar = area(ui, "Toolbar", {0, 0.02f}, {1, 0.13f});
+    const float step = 1.0f / float(std::size(entries));
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& e = entries[i];
+        Button& b =
+            iconButton(toolbar, e.node, e.caption, {step * (float(i) + 0.5f), 0.62f}, 0.14f, e.art, sky);
+        if (e.list >= 0) {
+            b.node().addComponent<GoodsListButton>().type = static_cast<SceneType>(e.list);
+        } else {
+            b.node().addComponent<OpenSceneButton>(e.scene);
+        }
+    }
+    return ui;
+}
+
+Node& buildPlacing(Node& root) {
+    Node& placing = area(root, "PlacingInterface", {0, 0}, {1, 1});
+    Node& banner = area(placing, "PlacingHint", {0.1f, 0.905f}, {0.9f, 0.975f});
+    picture(banner, "Images/Service/ribbon", rose);
+    label(banner, "Text", "Level_PlaceHint", {0.12f, 0.2f}, {0.88f, 0.8f}, 0.022f, white, FontStyle::Bold);
+    button(placing, "CancelButton", "Level_Cancel", {0.3f, 0.03f}, {0.7f, 0.1f}, "Images/Service/button_grey",
+           cream, 0.026f);
+    placing.setActive(false);
+    return placing;
+}
+
+}  // namespace LevelInterface
+}  // namespace pawvilla
