@@ -1,0 +1,70 @@
+#include "game/sim/SimulationFigures.h"
+
+namespace pawvilla {
+
+namespace {
+template <typename T, typename F>
+T sum(const std::vector<DayFigures>& days, F field) {
+    T total{};
+    for (const DayFigures& d : days) total += field(d);
+    return total;
+}
+}  // namespace
+
+int SimulationRun::totalVisits() const {
+    return sum<int>(dayFigures, [](const DayFigures& d) { return d.visits; });
+}
+int SimulationRun::totalSilverEarned() const {
+    return sum<int>(dayFigures, [](const DayFigures& d) { return d.silverEarned; });
+}
+int SimulationRun::totalGoldEarned() const {
+    return sum<int>(dayFigures, [](const DayFigures& d) { return d.goldEarned; });
+}
+int SimulationRun::totalRefills() const {
+    return sum<int>(dayFigures, [](const DayFigures& d) { return d.refills; });
+}
+double SimulationRun::totalFoodUsed() const {
+    return sum<double>(dayFigures, [](const DayFigures& d) { return d.foodUsed; });
+}
+
+std::vector<KeyFigure> keyFigures(const SimulationRun& run) {
+    const double days = run.dayFigures.empty() ? 1.0 : double(run.dayFigures.size());
+    const double sessions = run.sessionFigures.empty() ? 1.0 : double(run.sessionFigures.size());
+    const SettingsIntent& in = run.intent;
+    const DayFigures last = run.dayFigures.empty() ? DayFigures{} : run.dayFigures.back();
+    const int visits = run.totalVisits();
+    const int coins = run.totalSilverEarned() + run.totalGoldEarned();
+
+    std::vector<KeyFigure> f;
+    auto add = [&](std::string name, std::string unit, double value, int decimals) -> KeyFigure& {
+        f.push_back(KeyFigure{std::move(name), std::move(unit), value, false, 0, decimals});
+        return f.back();
+    };
+    auto intend = [](KeyFigure& k, double intent) {
+        k.hasIntent = true;
+        k.intent = intent;
+    };
+
+    intend(add("Sessions per day", "sessions", double(run.totalSessions()) / days, 2), in.dailySessions);
+    intend(add("Visits per day", "visits", double(visits) / days, 1), in.visitsPerDay());
+    intend(add("Visits per session", "visits", double(visits) / sessions, 1), in.sessionCats);
+    intend(add("Coins earned per day (silver + gold)", "coins", double(coins) / days, 1),
+           in.dailySilverCoins);
+    intend(add("Silver earned per day", "silver", double(run.totalSilverEarned()) / days, 1),
+           in.silverPerDay());
+    intend(add("Gold earned per day", "gold", double(run.totalGoldEarned()) / days, 1), in.goldPerDay());
+    intend(add("Coins per visit", "coins", visits ? double(coins) / visits : 0.0, 2), in.coinsPerVisit);
+    add("Food eaten per day", "units", run.totalFoodUsed() / days, 1);
+    add("Refills per day", "refills", double(run.totalRefills()) / days, 2);
+    add("Items owned at the end", "items", last.itemsOwned, 0);
+    add("Items placed at the end", "items", last.itemsPlaced, 0);
+    add("Rooms owned at the end", "rooms", last.roomsOwned, 0);
+    add("Distinct cats met", "cats", last.catsMet, 0);
+    add("Silver in the wallet at the end", "silver", last.silverBalance, 0);
+    add("Gold in the wallet at the end", "gold", last.goldBalance, 0);
+    const int top = run.cats.empty() ? 0 : run.cats.front().visits;
+    add("Share of visits by the most frequent cat", "%", visits ? 100.0 * top / visits : 0.0, 1);
+    return f;
+}
+
+}  // namespace pawvilla
