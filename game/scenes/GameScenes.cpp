@@ -11,6 +11,7 @@
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
 #include "game/level/LevelScenes.h"
+#include "game/catview/CatProfile.h"
 #include "game/catview/ProgrammedMotions.h"
 #include "game/cats/CatRoster.h"
 #include "game/menus/ConsentWindow.h"
@@ -145,7 +146,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::gifts, [](Scene& s) { buildScreen(s, "Screen_Gifts", rose); });
     engine.registerScene(SceneNames::album, buildAlbum);
     engine.registerScene(SceneNames::catDetails,
-                         [](Scene& s) { buildScreen(s, "Screen_CatDetails", peach); });
+                         [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
 }
 
 }  // namespace pawvilla
