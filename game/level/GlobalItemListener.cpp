@@ -1,6 +1,8 @@
 #include "game/level/GlobalItemListener.h"
 
 #include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
@@ -23,6 +25,13 @@ SceneType& lastType() {
 constexpr bool kAtOnce = true;
 
 }  // namespace
+
+GlobalItemListener& GlobalItemListener::shared() {
+    Engine& e = engine();
+    for (GlobalItemListener* l : e.persistentRoot().getComponentsInChildren<GlobalItemListener>(true))
+        if (!l->node().isDestroyingInHierarchy()) return *l;
+    return e.persistentRoot().createChild("GlobalItemListener").addComponent<GlobalItemListener>();
+}
 
 SceneType GlobalItemListener::lastSceneType() {
     return lastType();

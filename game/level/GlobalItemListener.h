@@ -33,6 +33,10 @@ public:
     // Charges both prices, records the purchase and plays the purchase sound.
     static void buyItem(Goods& goods);
 
+    // The game's one handler for the shop and storage lists: kept with the objects that outlive
+    // scenes, made on first use.
+    static GlobalItemListener& shared();
+
     // The scene type the lists were last shown with: where a goods being placed came from.
     static SceneType lastSceneType();
     static void setLastSceneType(SceneType type);

@@ -22,6 +22,7 @@
 #include "game/goods/ItemWithCells.h"
 #include "game/items/BallAcrobatAnimation.h"
 #include "game/items/CellForCat.h"
+#include "game/level/DragAndDropScript.h"
 #include "game/level/ExtensionZone.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelData.h"
@@ -210,7 +211,9 @@ void buildRoom(Scene& scene, const LevelData& level) {
     room.setSizeDelta(kRoomSize);
     room.setScale(std::min(screen.x / kRoomSize.x, screen.y / kRoomSize.y));
 
-    roomPicture(room, "Backdrop", level.backdrop, kit::sky);
+    // The room can be dragged where it does not fill the screen; the backdrop takes the drag.
+    roomPicture(room, "Backdrop", level.backdrop, kit::sky).setRaycastTarget(true);
+    room.addComponent<DragAndDropScript>();
     Node& back = fill(room, "BackDecorations");
     roomPicture(room, "Room", level.room, kit::peach);
     Node& items = fill(room, "Items");
