@@ -27,6 +27,7 @@ class Bowl;
 class Exchange;
 class Goods;
 struct VisitMemory;
+struct MoneyIndicatorMemory;
 struct HolidayPack;
 class ItemWithCells;
 class Level;
@@ -47,6 +48,10 @@ struct GameStateContext {
 
     // The visits in progress, read from the save on first use and written through at once.
     std::shared_ptr<VisitMemory> visitMemory;
+
+    // The balances the indicators showed last and the change they are counting, so that a count
+    // begun on one screen goes on on the next.
+    std::shared_ptr<MoneyIndicatorMemory> moneyIndicators;
 };
 
 class GameState {

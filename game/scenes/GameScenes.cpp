@@ -14,6 +14,7 @@
 #include "game/catview/CatProfile.h"
 #include "game/catview/ProgrammedMotions.h"
 #include "game/cats/CatRoster.h"
+#include "game/gifts/GiftsScene.h"
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
@@ -143,7 +144,10 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::shop, [](Scene& s) { buildScreen(s, "Screen_Shop", peach); });
     engine.registerScene(SceneNames::interiorShop,
                          [](Scene& s) { buildScreen(s, "Screen_InteriorShop", leaf); });
-    engine.registerScene(SceneNames::gifts, [](Scene& s) { buildScreen(s, "Screen_Gifts", rose); });
+    engine.registerScene(SceneNames::gifts, [](Scene& s) {
+        addSceneServices(s);
+        buildGiftsScene(s);
+    });
     engine.registerScene(SceneNames::album, buildAlbum);
     engine.registerScene(SceneNames::catDetails,
                          [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
