@@ -1,6 +1,7 @@
 #include "game/level/FoodDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "engine/Button.h"
@@ -102,6 +103,10 @@ std::unique_ptr<Node> FoodDialog::build() {
     Image& fill = picture(area(bar, "Fill", {0, 0}, {1, 1}), "Images/Service/bar_fill", leaf);
     ProgressBar& progress = bar.addComponent<ProgressBar>();
     progress.setFill(&fill);
+    Text& amount = area(bar, "Amount", {0, 0.05f}, {1, 0.95f}).addComponent<Text>();
+    amount.setFontSize(34);
+    amount.setFontStyle(FontStyle::Bold);
+    amount.setColor(cocoa);
 
     Button& refill = button(panel, "RefillButton", "FoodDialog_Refill", {0.2f, 0.07f}, {0.8f, 0.2f},
                             "Images/Service/button_green", leaf);
@@ -123,6 +128,7 @@ std::unique_ptr<Node> FoodDialog::build() {
     dialog.refillHintButton = &hint;
     dialog.closeButton = &close;
     dialog.pagesContent = &content;
+    dialog.amountText = &amount;
     dialog.subscriptions_.push_back(prev.onClick.subscribe([&dialog] {
         playClick();
         if (PageSnapper* p = dialog.pager.get()) p->previousPage();
@@ -147,7 +153,15 @@ FoodDialog* FoodDialog::show(const std::shared_ptr<Bowl>& bowl, const std::strin
 void FoodDialog::setItem(const std::shared_ptr<Bowl>& bowl, const std::string& spaceId) {
     bowl_ = bowl;
     spaceId_ = spaceId;
-    if (ProgressBar* bar = progress.get()) bar->setValue(fillLevel());
+    showFill(fillLevel());
+}
+
+void FoodDialog::showFill(float level) {
+    if (ProgressBar* bar = progress.get()) bar->setValue(level);
+    const float size = CloudSettings::getMaxFoodSize();
+    const int food = int(std::lround(std::clamp(GameState::getAvailableFood(spaceId_), 0.0f, size)));
+    if (Text* t = amountText.get())
+        t->setText(std::to_string(food) + " / " + std::to_string(int(std::lround(size))));
 }
 
 float FoodDialog::fillLevel() const {
@@ -275,10 +289,9 @@ void FoodDialog::refillBowl() {
         bowl_->place(spaceId_);
         if (PlacingScript* placing = PlacingScript::instance()) placing->updateSceneState();
         if (auto& load = levelHooks().loadVisitors) load();
-        if (ProgressBar* bar = progress.get()) bar->setValue(fillLevel());
+        showFill(fillLevel());
     }
-    if (GameState::refreshFood(bowl_->id, spaceId_))
-        if (ProgressBar* bar = progress.get()) bar->setValue(1);
+    if (GameState::refreshFood(bowl_->id, spaceId_)) showFill(1);
     onPageChanged(page);
     refilledFood_ = bowl_->id;
 }

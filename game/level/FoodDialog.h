@@ -41,6 +41,7 @@ public:
     Ref<Button> refillHintButton;
     Ref<Button> closeButton;
     Ref<Node> pagesContent;
+    Ref<Text> amountText;  // "food / bowl size" over the bar
 
     void setItem(const std::shared_ptr<Bowl>& bowl, const std::string& spaceId);
     const std::string& spaceId() const { return spaceId_; }
@@ -58,6 +59,7 @@ public:
 private:
     void buildPages();
     float fillLevel() const;
+    void showFill(float level);
 
     std::shared_ptr<Bowl> bowl_;
     std::string spaceId_;

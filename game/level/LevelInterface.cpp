@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/GameState.h"
+#include "game/gifts/GiftButton.h"
+#include "game/gifts/MoneyIndicator.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelHooks.h"
 #include "game/scenes/SceneButtons.h"
@@ -54,6 +56,12 @@ void Bob::update(float dt) {
     node().setPosition({p.x, base_ + amplitude * std::sin(phase * 6.2831853f)});
 }
 
+void Pulse::update(float dt) {
+    time_ += dt;
+    const float phase = period > 0 ? time_ / period : 0;
+    node().setScale(1.0f + amount * std::sin(phase * 6.2831853f));
+}
+
 namespace LevelInterface {
 
 namespace {
@@ -62,7 +70,8 @@ void balance(Node& bar, const std::string& name, Vec2 min, Vec2 max, const std::
     Node& pill = area(bar, name, min, max);
     picture(pill, "Images/Service/balance_pill", cream);
     Node& coin = area(pill, "Icon", {-0.12f, -0.15f}, {0.3f, 1.15f});
-    picture(coin, icon, peach).setPreserveAspect(true);
+    Image& coinImage = picture(coin, icon, peach);
+    coinImage.setPreserveAspect(true);
     Node& value = area(pill, "Value", {0.3f, 0.12f}, {0.92f, 0.88f});
     Text& text = value.addComponent<Text>("0");
     text.setFontSize(44);
@@ -70,9 +79,11 @@ void balance(Node& bar, const std::string& name, Vec2 min, Vec2 max, const std::
     text.setColor(cocoa);
     text.setBestFit(true);
     text.setMinFontSize(20);
-    BalanceView& view = pill.addComponent<BalanceView>();
+    // Counts toward the wallet and floats the difference of each change.
+    MoneyIndicator& view = pill.addComponent<MoneyIndicator>();
     view.gold = gold;
     view.text = &text;
+    view.icon = &coinImage;
 }
 
 }  // namespace
@@ -96,7 +107,6 @@ Node& buildRegular(Node& root) {
         {"ShopButton", "Screen_Shop", "Images/Service/btn_shop", int(SceneType::Shop), ""},
         {"StorageButton", "Level_Storage", "Images/Service/btn_storage", int(SceneType::Storage), ""},
         {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop},
-        {"GiftsButton", "Screen_Gifts", "Images/Service/btn_gifts", -1, SceneNames::gifts},
         {"AlbumButton", "Screen_Album", "Images/Service/btn_album", -1, SceneNames::album},
     };
     Node& toolbar = area(ui, "Toolbar", {0, 0.02f}, {1, 0.13f});
@@ -111,6 +121,8 @@ Node& buildRegular(Node& root) {
             b.node().addComponent<OpenSceneButton>(e.scene);
         }
     }
+    // The gift jar waits beside the balances, and only while gifts are in it.
+    GiftButton::build(ui, "GiftsButton", {0.9f, 0.952f}, 0.13f);
     return ui;
 }
 

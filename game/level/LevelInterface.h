@@ -50,6 +50,17 @@ private:
     float time_ = 0;
 };
 
+// Breathes: its node's scale swells and settles (the rings of the places that accept the goods).
+class Pulse : public Component {
+public:
+    float amount = 0.06f;
+    float period = 1.1f;
+    void update(float dt) override;
+
+private:
+    float time_ = 0;
+};
+
 namespace LevelInterface {
 
 // The balances and the toolbar, under one node tagged "UI"; returns it.

@@ -106,6 +106,7 @@ Node& buildRing(Node& place, const LevelPlace& p) {
         floor.setSizeDelta({width, width * float(s->height) / float(std::max(1, s->width))});
         picture.setSprite(std::move(s));
     }
+    floor.addComponent<Pulse>();
 
     Node& arrow = ring.createChild("Arrow");
     arrow.setAnchors({0.5f, 1}, {0.5f, 1});

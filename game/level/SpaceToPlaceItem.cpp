@@ -5,6 +5,8 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "game/data/GameState.h"
+#include "game/food/BowlFill.h"
+#include "game/goods/Bowl.h"
 #include "game/goods/Goods.h"
 #include "game/level/ExtensionZone.h"
 #include "game/level/TwoSpacesContainer.h"
@@ -74,6 +76,11 @@ Goods* SpaceToPlaceItem::setItem(const std::shared_ptr<Goods>& goods, bool anima
         }
     }
     copy->setSpaceId(getSpaceId());
+    // A bowl at a place shows how much food is left there.
+    if (auto* bowl = dynamic_cast<Bowl*>(copy)) {
+        BowlFillView::attachTo(*bowl);
+        updateBowlSprite(*bowl);
+    }
     item = copy;
     return copy;
 }
