@@ -48,8 +48,6 @@ MoneyIndicator& MoneyIndicator::build(Node& parent, const std::string& name, Vec
     indicator.gold = gold;
     indicator.icon = &coinImage;
     indicator.text = &number;
-    // Our screen has twice the units of a phone layout: twice the lift keeps the same drift.
-    indicator.floatingText.liftingSpeed = 40;
     return indicator;
 }
 

@@ -38,7 +38,8 @@ struct FloatingTextStyle {
     Color lossColor{0.80f, 0.29f, 0.29f, 1};
     // Units the text starts below the indicator's lower edge (negative: above it).
     float gap = 6;
-    float liftingSpeed = 20;
+    // Twice the pace of a phone layout: our screen has twice its units.
+    float liftingSpeed = 40;
     float timeToHideSeconds = 1;
 };
 
