@@ -21,16 +21,6 @@ namespace pawvilla {
 
 using namespace kit;
 
-void BalanceView::start() {
-    show(gold ? GameState::getGold() : GameState::getMoney());
-    Event<int>& event = gold ? GameState::goldEvent() : GameState::moneyEvent();
-    changed_ = event.subscribe([this](int value) { show(value); });
-}
-
-void BalanceView::show(int value) {
-    if (Text* t = text.get()) t->setText(std::to_string(value));
-}
-
 void GoodsListButton::awake() {
     Button* b = node().getComponent<Button>();
     if (!b) return;

@@ -14,19 +14,6 @@ namespace pawvilla {
 class Node;
 class Text;
 
-// A balance number that follows the wallet.
-class BalanceView : public Component {
-public:
-    bool gold = false;
-    Ref<Text> text;
-
-    void start() override;
-    void show(int value);
-
-private:
-    Subscription changed_;
-};
-
 // Opens the goods list as the shop or as the storage.
 class GoodsListButton : public Component {
 public:
