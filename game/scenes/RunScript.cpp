@@ -127,11 +127,17 @@ RunScript parseRunScript(const std::string& text) {
             if (!paused) return fail("advance is for time away from the game: put a pause step before it");
             step.action = ScriptAction::Advance;
             step.span = *span;
+        } else if (verb == "dialog") {
+            std::string why;
+            auto dialog = parseDialogStep(rest, &why);
+            if (!dialog) return fail("dialog: " + why);
+            step.action = ScriptAction::Dialog;
+            step.dialog = *dialog;
         } else if (verb.empty()) {
             return fail("a step is missing after the time");
         } else {
             return fail("unknown step \"" + std::string(verb) +
-                        "\" (steps are tap, pause, resume, back, quit and advance)");
+                        "\" (steps are tap, pause, resume, back, quit, advance and dialog)");
         }
         script.steps.push_back(std::move(step));
     }
@@ -157,6 +163,8 @@ const char* scriptActionName(ScriptAction action) {
             return "quit";
         case ScriptAction::Advance:
             return "advance";
+        case ScriptAction::Dialog:
+            return "dialog";
     }
     return "?";
 }

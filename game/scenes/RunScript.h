@@ -7,6 +7,8 @@
 //   <seconds> back                the device back key
 //   <seconds> quit                the game closes (the run ends)
 //   <seconds> advance <duration>  time passes while the game is away (90s, 15m, 10h, 2d)
+//   <seconds> dialog message <key> queue a message dialog with the text of <key>
+//   <seconds> dialog confirm <key> queue a yes/no dialog with the text of <key>
 //
 // <seconds> is run time since the start; steps come in time order. Blank lines and lines
 // starting with '#' are skipped. Hosts parse once, then ask for the steps that are due.
@@ -16,16 +18,18 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "game/ui/dialogs/DialogScript.h"
 
 namespace pawvilla {
 
-enum class ScriptAction { Tap, Pause, Resume, Back, Quit, Advance };
+enum class ScriptAction { Tap, Pause, Resume, Back, Quit, Advance, Dialog };
 
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
     std::string node;  // Tap
     TimeSpan span;     // Advance
+    DialogStep dialog; // Dialog
     int line = 0;      // 1-based line of the script
 };
 

@@ -21,6 +21,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/ui/dialogs/DialogScript.h"
 #include "hosts/cli/Commands.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Platform.h"
@@ -94,6 +95,9 @@ std::string readScriptFile(const std::string& path) {
     return text.str();
 }
 
+}  // namespace
+
+// Shared with `simulate` (declared in Commands.h).
 fs::path findAssetsFolder(const std::string& given) {
     std::vector<fs::path> candidates;
     if (!given.empty()) {
@@ -117,6 +121,8 @@ fs::path findAssetsFolder(const std::string& given) {
     throw CommandFailure("cannot find the game's assets; looked in:" + tried +
                          "\n(set PAWVILLA_ASSETS or pass --assets)");
 }
+
+namespace {
 
 DateTime startTime(const std::string& text) {
     if (text.empty()) return SystemClock().now();
@@ -157,6 +163,7 @@ public:
             [](const std::string&, const std::string& now) { std::cout << "scene " << now << std::endl; });
         // The save is made durable at the end of every frame.
         Subscription commit = engine.atEndOfFrame([this] { commitSave(); });
+        Subscription dialogs = reportDialogs([](const std::string& line) { std::cout << line << std::endl; });
 
         engine.loadScene(SceneNames::loader);
         ScriptCursor steps(std::move(script.steps));
@@ -282,6 +289,12 @@ private:
                 engine.quit();
                 commitSave();
                 return true;
+            case ScriptAction::Dialog: {
+                mustBeShown();
+                std::string why;
+                if (!performDialogStep(step.dialog, &why)) throw CommandFailure(where + "dialog: " + why);
+                break;
+            }
         }
         commitSave();
         return false;
@@ -312,7 +325,7 @@ void addRunCommand(CLI::App& app) {
                     "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
                     "script's last step); the run then stops without quitting the game");
     run->add_option("--script", options->script,
-                    "Steps, one a line: '<seconds> tap <node>|pause|resume|back|quit|advance <duration>'");
+                    "Steps, one a line: '<seconds> tap <node>|pause|resume|back|quit|advance <duration>|dialog message <key>|dialog confirm <key>'");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/scenes/RunScript.h"
+#include "game/ui/dialogs/DialogScript.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/SceneSetup.h"
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<DesktopInput> input_;
     std::vector<Subscription> subscriptions_;
     std::unique_ptr<ScriptCursor> script_;
+    Subscription dialogReport_;  // the script's dialogs, reported while the run lasts
     FramePacer pacer_;
     WindowPlacement placement_;
     std::string placementFile_;
@@ -282,6 +284,7 @@ bool DesktopRun::loadScript() {
         return false;
     }
     script_ = std::make_unique<ScriptCursor>(std::move(parsed.steps));
+    dialogReport_ = reportDialogs(say);
     return true;
 }
 
@@ -335,6 +338,14 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
             // The desktop runs on the machine's real clock, which a script cannot move.
             log::warning(where + "'advance' needs the stepped clock of pawvilla-cli; skipped");
             return StepOutcome::Continue;
+        case ScriptAction::Dialog: {
+            std::string why;
+            if (!performDialogStep(step.dialog, &why)) {
+                std::fprintf(stderr, "pawvilla: %sdialog: %s\n", where.c_str(), why.c_str());
+                return StepOutcome::Failed;
+            }
+            return StepOutcome::Continue;
+        }
     }
     return StepOutcome::Continue;
 }
