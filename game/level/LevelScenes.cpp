@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -34,6 +35,8 @@
 #include "game/level/TwoSpacesContainer.h"
 #include "game/level/UniqueId.h"
 #include "game/menus/StartupHooks.h"
+#include "game/scenes/SceneButtons.h"
+#include "game/scenes/SceneNames.h"
 #include "game/scenes/ScreenKit.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -221,8 +224,20 @@ void buildRoom(Scene& scene, const LevelData& level) {
     Node& front = fill(room, "FrontDecorations");
     for (const LevelDecoration& d : level.decorations)
         buildDecoration(d.layer == "back" ? back : front, d, level.file);
-    if (!level.extensionLocked.empty() && !GameState::isLevelExpanded(level.scene))
+    if (!level.extensionLocked.empty() && !GameState::isLevelExpanded(level.scene)) {
         roomPicture(room, "ExtensionLocked", level.extensionLocked, Color::clear());
+        // The closed part of the room is out of reach: a tap there opens the room shop, where the
+        // extension is bought.
+        Node& closed = room.createChild("ExtensionLockedArea");
+        closed.setAnchors({0, 0}, {0, 0});
+        closed.setPivot({0, 0});
+        closed.setSizeDelta(level.extensionZone.size);
+        closed.setPosition({level.extensionZone.min.x,
+                            kRoomSize.y - level.extensionZone.min.y - level.extensionZone.size.y});
+        closed.addComponent<Image>().setColor(Color::clear());
+        closed.addComponent<Button>();
+        closed.addComponent<OpenSceneButton>(SceneNames::interiorShop);
+    }
 
     Node& spaces = fill(room, "Spaces");
     Node& zone = spaces.createChild("ExtensionZoneArea");
