@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/goods/GoodsRegistration.h"
 #include "game/level/LevelScenes.h"
 #include "game/catview/CatProfile.h"
 #include "game/catview/ProgrammedMotions.h"
@@ -18,10 +19,12 @@
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
+#include "game/menus/StartupHooks.h"
 #include "game/scenes/MainThreadQueuePump.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/ScreenKit.h"
+#include "game/shop/ShopScenes.h"
 
 namespace pawvilla {
 namespace {
@@ -136,14 +139,23 @@ void registerGameScenes(Engine& engine) {
     registry.add<MainThreadQueuePump>("MainThreadQueuePump");
     registerCatLoaders();
     registerCatViewComponents(registry);
+    registerShopComponents(registry);
+    // The goods catalogue loads during the cold start, now that it ships (unless the host or a
+    // test brought a loading of its own).
+    if (!startupHooks().loadItems) registerGoodsStartup();
 
     engine.registerScene(SceneNames::loader, buildLoader);
     engine.registerScene(SceneNames::consent, buildConsent);
     // Every level (the rooms) is built from its level data.
     registerLevelScenes(engine, addSceneServices);
-    engine.registerScene(SceneNames::shop, [](Scene& s) { buildScreen(s, "Screen_Shop", peach); });
-    engine.registerScene(SceneNames::interiorShop,
-                         [](Scene& s) { buildScreen(s, "Screen_InteriorShop", leaf); });
+    engine.registerScene(SceneNames::shop, [](Scene& s) {
+        addSceneServices(s);
+        buildShopScene(s);
+    });
+    engine.registerScene(SceneNames::interiorShop, [](Scene& s) {
+        addSceneServices(s);
+        buildInteriorShopScene(s);
+    });
     engine.registerScene(SceneNames::gifts, [](Scene& s) {
         addSceneServices(s);
         buildGiftsScene(s);

@@ -1,0 +1,78 @@
+#include "game/shop/ShopWidgets.h"
+
+#include "engine/Button.h"
+#include "engine/Dropdown.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/PageSnapper.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "game/data/GameState.h"
+#include "game/scenes/SceneButtons.h"
+#include "game/shop/PaginatorLayout.h"
+#include "game/shop/ShopText.h"
+
+namespace pawvilla {
+
+void WalletBalance::awake() {
+    auto& event = gold ? GameState::goldEvent() : GameState::moneyEvent();
+    changed_ = event.subscribe([this](int value) {
+        if (Text* t = text.get()) t->setText(std::to_string(value));
+    });
+    refresh();
+}
+
+void WalletBalance::refresh() {
+    if (Text* t = text.get()) t->setText(std::to_string(gold ? GameState::getGold() : GameState::getMoney()));
+}
+
+void WalletBalance::onDestroy() { changed_ = {}; }
+
+void PageCounter::lateUpdate(float) {
+    PaginatorLayout* p = pages.get();
+    Text* t = text.get();
+    if (!p || !t) return;
+    const int count = p->pageCount();
+    if (Node* shown = panel.get()) shown->setActive(count > 1);
+    if (count > 1) t->setText(std::to_string(p->currentPage() + 1) + " / " + std::to_string(count));
+}
+
+void DescriptionLine::lateUpdate(float) {
+    Text* t = text.get();
+    if (!t || t->text() == shown_) return;
+    shown_ = shopTextOr(t->text(), t->text());
+    t->setText(shown_);
+}
+
+void PageArrow::awake() {
+    Button* b = node().getComponent<Button>();
+    if (!b) return;
+    click_ = b->onClick.subscribe([this] {
+        playClick();
+        if (PaginatorLayout* p = pages.get())
+            p->showPage(p->currentPage() + step);
+        else if (PageSnapper* s = snapper.get())
+            s->goToPage(s->targetPage() + step);
+    });
+}
+
+void DropdownSkin::lateUpdate(float) {
+    Node* list = node().findChild("Dropdown List");
+    if (!list || list->isDestroying() || styled_.get() == list) return;
+    styled_ = list;
+    Engine* e = Engine::instance();
+    if (!e) return;
+    if (Image* back = list->getComponent<Image>()) back->setSprite(e->resources().findSprite(listPicture));
+    for (auto& child : list->children()) {
+        if (Image* item = child->getComponent<Image>()) item->setSprite(e->resources().findSprite(itemPicture));
+        if (Node* label = child->findChild("Label"))
+            if (Text* t = label->getComponent<Text>()) {
+                t->setFontSize(fontSize);
+                t->setFontStyle(FontStyle::Bold);
+                t->setColor({0.36f, 0.24f, 0.18f, 1});
+            }
+    }
+}
+
+}  // namespace pawvilla

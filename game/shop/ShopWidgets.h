@@ -1,0 +1,77 @@
+#pragma once
+// Small widgets of the list screens: a balance that follows the wallet, the page counter, and
+// the look of the drop-down lists.
+#include <string>
+
+#include "base/Event.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace pawvilla {
+
+class Dropdown;
+class PageSnapper;
+class Node;
+class PaginatorLayout;
+class Text;
+
+// Shows the silver or the gold balance, and follows every change of it.
+class WalletBalance : public Component {
+public:
+    bool gold = false;
+    Ref<Text> text;
+
+    void awake() override;
+    void onDestroy() override;
+    void refresh();
+
+private:
+    Subscription changed_;
+};
+
+// "3 / 12" under a paged list; `panel` (the text's background) shows only with several pages.
+class PageCounter : public Component {
+public:
+    Ref<PaginatorLayout> pages;
+    Ref<Text> text;
+    Ref<Node> panel;
+    void lateUpdate(float dt) override;
+};
+
+// A page arrow: moves the list (or the bare pager) by `step` pages.
+class PageArrow : public Component {
+public:
+    Ref<PaginatorLayout> pages;
+    Ref<PageSnapper> snapper;
+    int step = 1;
+    void awake() override;
+    void onDestroy() override { click_ = {}; }
+
+private:
+    Subscription click_;
+};
+
+// The list's description line. Goods descriptions are localisation keys: whatever key is
+// written into the line is shown in the player's language (a plain text stays as it is).
+class DescriptionLine : public Component {
+public:
+    Ref<Text> text;
+    void lateUpdate(float dt) override;
+
+private:
+    std::string shown_;
+};
+
+// Dresses the option list a drop-down opens in the interface's pictures and lettering.
+class DropdownSkin : public Component {
+public:
+    std::string listPicture = "Images/Service/panel";
+    std::string itemPicture = "Images/Service/dropdown_item";
+    int fontSize = 40;
+    void lateUpdate(float dt) override;
+
+private:
+    Ref<Node> styled_;
+};
+
+}  // namespace pawvilla
