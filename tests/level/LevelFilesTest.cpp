@@ -72,6 +72,12 @@ TEST(LevelFiles, ANewSaveStartsWithTheTutorialTreatedAsFinished) {
     levels();
     EXPECT_TRUE(GameState::isTutorialFinished());
 
+    // The start-up's request for the rating popup waits for the next level opening.
+    ASSERT_TRUE(startupHooks().requestRatingPopup);
+    startupHooks().requestRatingPopup();
+    EXPECT_TRUE(PlacingScript::requests().showRating);
+    PlacingScript::resetRequests();
+
     // A save that says otherwise, or a later launch, is left as it is.
     tp.store->setInt(Keys::tutorialFinished, 0);
     levels();
