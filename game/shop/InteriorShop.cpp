@@ -64,6 +64,7 @@ void InteriorShop::renderLevels() {
         if (LevelPreview* preview = p.get()) preview->node().destroy();
     previews.clear();
     levels = listedLevels();
+    if (Node* note = emptyNote.get()) note->setActive(levels.empty());
     if (!content) return;
     const Vec2 size = sv->viewport()->size();
     for (auto& level : levels) previews.emplace_back(&LevelPreview::create(*content, level, size));

@@ -17,6 +17,7 @@ namespace pawvilla {
 
 class Level;
 class LevelPreview;
+class Node;
 class PageSnapper;
 class Text;
 
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kShownHint = "HintInteriorShopExists";
 
     Ref<Text> title;
+    // Shown when there is no room to list.
+    Ref<Node> emptyNote;
     Ref<PageSnapper> snapper;
     std::vector<std::shared_ptr<Level>> levels;
     std::vector<Ref<LevelPreview>> previews;

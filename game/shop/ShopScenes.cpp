@@ -156,7 +156,7 @@ void buildShopScene(Scene& scene) {
     PageCounter& pageCounter = ui.addComponent<PageCounter>();
     pageCounter.pages = &pages;
     pageCounter.text = &counterText;
-    pageCounter.panel = &counterPill;
+    pageCounter.shownWithPages = {&counterPill, &prev.node(), &next.node()};
 
     Node& empty = area(ui, "EmptyNote", {0.1f, 0.42f}, {0.9f, 0.52f});
     label(empty, "Text", "Shop_Empty", {0, 0}, {1, 1}, 0.03f, cocoa, FontStyle::Bold);
@@ -213,9 +213,16 @@ void buildInteriorShopScene(Scene& scene) {
     PageSnapper& snapper = pager(ui, "Pages", {0, 0.02f}, {1, 0.83f});
     Button& prev = arrow(ui, "PrevButton", {0.06f, 0.56f}, true);
     Button& next = arrow(ui, "NextButton", {0.94f, 0.56f}, false);
+    PageCounter& arrows = ui.addComponent<PageCounter>();
+    arrows.snapper = &snapper;
+    arrows.shownWithPages = {&prev.node(), &next.node()};
+    Node& empty = area(ui, "EmptyNote", {0.1f, 0.42f}, {0.9f, 0.52f});
+    label(empty, "Text", "Shop_Empty", {0, 0}, {1, 1}, 0.03f, cocoa, FontStyle::Bold);
+    empty.setActive(false);
 
     InteriorShop& shop = scene.root().createChild("InteriorShop").addComponent<InteriorShop>();
     shop.snapper = &snapper;
+    shop.emptyNote = &empty;
     if (title) {
         // The ribbon shows the room of the page, not a fixed caption.
         if (auto* fixed = title->node().getComponent<LocalizedText>()) fixed->destroy();

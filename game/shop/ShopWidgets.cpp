@@ -30,12 +30,23 @@ void WalletBalance::refresh() {
 void WalletBalance::onDestroy() { changed_ = {}; }
 
 void PageCounter::lateUpdate(float) {
-    PaginatorLayout* p = pages.get();
-    Text* t = text.get();
-    if (!p || !t) return;
-    const int count = p->pageCount();
-    if (Node* shown = panel.get()) shown->setActive(count > 1);
-    if (count > 1) t->setText(std::to_string(p->currentPage() + 1) + " / " + std::to_string(count));
+    int count = 0;
+    int current = 0;
+    if (PaginatorLayout* p = pages.get()) {
+        count = p->pageCount();
+        current = p->currentPage();
+    } else if (PageSnapper* s = snapper.get()) {
+        count = s->pageCount();
+        current = s->currentPage();
+    }
+    // Only when the number of pages changes, so that whoever hides the arrows for a while (the
+    // tutorial) keeps them hidden.
+    if (count != lastCount_) {
+        lastCount_ = count;
+        for (auto& n : shownWithPages)
+            if (Node* shown = n.get()) shown->setActive(count > 1);
+    }
+    if (Text* t = text.get(); t && count > 1) t->setText(std::to_string(current + 1) + " / " + std::to_string(count));
 }
 
 void DescriptionLine::lateUpdate(float) {

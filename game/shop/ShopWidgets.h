@@ -2,6 +2,7 @@
 // Small widgets of the list screens: a balance that follows the wallet, the page counter, and
 // the look of the drop-down lists.
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "engine/Component.h"
@@ -29,13 +30,18 @@ private:
     Subscription changed_;
 };
 
-// "3 / 12" under a paged list; `panel` (the text's background) shows only with several pages.
+// "3 / 12" under a paged list (a goods list's pages, or a bare pager's). What only makes sense
+// with several pages (the counter's panel, the arrows) shows only then.
 class PageCounter : public Component {
 public:
     Ref<PaginatorLayout> pages;
+    Ref<PageSnapper> snapper;
     Ref<Text> text;
-    Ref<Node> panel;
+    std::vector<Ref<Node>> shownWithPages;
     void lateUpdate(float dt) override;
+
+private:
+    int lastCount_ = -1;
 };
 
 // A page arrow: moves the list (or the bare pager) by `step` pages.

@@ -87,6 +87,13 @@ TEST_F(RoomShopTest, NewPlayersSeeTheStartingRoomUntilItIsExpanded) {
                                                  "LevelLoftSceneGoods"}));
 }
 
+TEST_F(RoomShopTest, WithoutRoomsTheShopSaysSo) {
+    start();
+    show("InteriorShopScene");
+    EXPECT_TRUE(find("EmptyNote")->activeSelf());
+    EXPECT_FALSE(find("NextButton")->activeSelf());
+}
+
 TEST_F(RoomShopTest, RoomsAreOrderedByStateThenPriorityPriceAndTitle) {
     rooms();
     start();

@@ -226,6 +226,8 @@ TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
     EXPECT_EQ(listener.types.back(), SceneType::Storage);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Item3"}));
     EXPECT_EQ(list()->paginator->currentPage(), 0);
+    EXPECT_FALSE(find("NextButton")->activeSelf()) << "one page needs no arrows";
+    EXPECT_FALSE(find("PageCounterPill")->activeSelf());
     EXPECT_TRUE(find("StorageBackground")->activeSelf());
     EXPECT_FALSE(find("ShopBackground")->activeSelf());
     EXPECT_EQ(find("SwitchButton")->getComponent<Image>()->sprite()->name, "btn_shop");
@@ -236,6 +238,8 @@ TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
     frame();
     EXPECT_EQ(ObjectRenderer::sType, SceneType::Shop);
     EXPECT_EQ(shown().size(), 12u);
+    EXPECT_TRUE(find("NextButton")->activeSelf());
+    EXPECT_EQ(find("PageCounter")->getComponent<Text>()->text(), "1 / 3");
 }
 
 TEST_F(ShopListTest, ReopeningThroughTheHistoryReturnsToTheSavedPage) {
