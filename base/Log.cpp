@@ -38,6 +38,12 @@ void setMinimumLevel(LogLevel level) {
     gMinimum = level;
 }
 
+bool willWrite(LogLevel level) {
+    std::lock_guard lock(gMutex);
+    if (level == LogLevel::Debug && !gDebug) return false;
+    return gSink || level >= gMinimum;
+}
+
 void write(LogLevel level, const std::string& line) {
     LogSink sink;
     {

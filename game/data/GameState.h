@@ -283,6 +283,8 @@ public:
     // replays an absence.
     // Closes (and pays) every visit whose end is not after `now`; returns the ones still going.
     static std::vector<CatVisit> getAllCatVisits(const DateTime& now);
+    // The visits lasting beyond `time`, as they stand: nothing is closed, paid or written.
+    static std::vector<CatVisit> peekCatVisits(const DateTime& time);
     static void saveCatVisits(std::vector<CatVisit> list);
     // Records a new visit; the cat's other visit and the cell's other visit end first, paid for
     // the time they lasted. None, changing nothing, when `visitEnd` lies before `now`.
@@ -292,7 +294,8 @@ public:
                                                 bool caught, const std::string& hat);
     // Ends the visits on one cell early, paid for the time they lasted.
     static void removeVisit(const std::string& cellId, const DateTime& now);
-    // Ends the visits on these cells without payment.
+    // Ends the visits on these cells without payment (the cells of an item taken out of the
+    // level; the visit generator answers the placement records' request with the item's cells).
     static void removeCatsFromCells(const std::vector<std::string>& cellIds);
     static void saveCaught(int32_t catId);
     static std::optional<std::string> getCellIdForCat(int32_t catId, const DateTime& now);

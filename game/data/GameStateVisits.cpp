@@ -26,6 +26,8 @@ struct VisitMemory {
     // The stored text could not be read at all; it is kept aside before the next write.
     bool storedUnreadable = false;
     std::vector<CatVisit> visits;
+    // The text this process wrote last; a read that changed nothing need not write it again.
+    std::string written;
 };
 
 namespace {
@@ -188,8 +190,19 @@ std::vector<CatVisit> GameState::getAllCatVisits(const DateTime& now) {
         if (!paid.empty()) addGifts(paid);
         for (const auto& p : reports) platform().analytics->logEvent("c_cat_left", p);
     }
-    saveCatVisits(kept);
+    // A read that closed nothing leaves the save as it stands, when it stands as written here.
+    VisitMemory& m = memory();
+    if (!closed.empty() || m.storedUnreadable || m.written.empty() ||
+        store().getString(Keys::catVisitList, "") != m.written)
+        saveCatVisits(kept);
     return kept;
+}
+
+std::vector<CatVisit> GameState::peekCatVisits(const DateTime& time) {
+    std::vector<CatVisit> lasting;
+    for (const CatVisit& v : loadedVisits())
+        if (v.getVisitEndTime() > time) lasting.push_back(v);
+    return lasting;
 }
 
 void GameState::saveCatVisits(std::vector<CatVisit> list) {
@@ -201,7 +214,8 @@ void GameState::saveCatVisits(std::vector<CatVisit> list) {
         keepAside = readStoredVisits(ignored) != StoredVisits::Good;
     }
     if (keepAside) keepDocumentAside(Keys::catVisitList);
-    store().setString(Keys::catVisitList, CatVisitContainer{list}.toJson());
+    m.written = CatVisitContainer{list}.toJson();
+    store().setString(Keys::catVisitList, m.written);
     m.visits = std::move(list);
     m.loaded = true;
     m.storedUnreadable = false;

@@ -25,6 +25,7 @@
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/ScreenKit.h"
 #include "game/shop/ShopScenes.h"
+#include "game/visits/CatGenerator.h"
 
 namespace pawvilla {
 namespace {
@@ -148,6 +149,8 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::consent, buildConsent);
     // Every level (the rooms) is built from its level data.
     registerLevelScenes(engine, addSceneServices);
+    // Every level runs its visit generator.
+    registerVisitGeneration();
     engine.registerScene(SceneNames::shop, [](Scene& s) {
         addSceneServices(s);
         buildShopScene(s);

@@ -45,24 +45,88 @@ bool CatVisit::operator==(const CatVisit& o) const {
            caught == o.caught && hat == o.hat;
 }
 
-std::string CatVisitContainer::toJson() const {
-    Json list = Json::array();
-    for (const CatVisit& v : visits) {
-        Json e = Json::object();
-        e["visit_end_time"] = v.visit_end_time;
-        e["cat_id"] = v.cat_id;
-        e["space_id"] = v.space_id;
-        e["visit_time_minutes"] = v.visit_time_minutes;
-        e["animation"] = v.animation;
-        e["imitationCatId"] = v.imitationCatId;
-        e["imitationAnimation"] = v.imitationAnimation;
-        e["caught"] = v.caught;
-        e["hat"] = v.hat;
-        list.push_back(std::move(e));
+namespace {
+
+// The visit list is written on every read of it, many times over while an absence is replayed:
+// written here by hand, member by member, exactly as the JSON writer would.
+void appendText(std::string& out, const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) {
+            // Beyond ASCII (or not valid UTF-8): the JSON writer's own rules.
+            out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
     }
-    Json doc = Json::object();
-    doc["visits"] = std::move(list);
-    return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[(c >> 4) & 0xf];
+                    out += hex[c & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void appendMember(std::string& out, const char* name) {
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+}  // namespace
+
+std::string CatVisitContainer::toJson() const {
+    std::string out = "{\"visits\":[";
+    out.reserve(64 + visits.size() * 256);
+    bool first = true;
+    for (const CatVisit& v : visits) {
+        if (!first) out += ',';
+        first = false;
+        out += '{';
+        appendMember(out, "visit_end_time");
+        appendText(out, v.visit_end_time);
+        out += ',';
+        appendMember(out, "cat_id");
+        out += std::to_string(v.cat_id);
+        out += ',';
+        appendMember(out, "space_id");
+        appendText(out, v.space_id);
+        out += ',';
+        appendMember(out, "visit_time_minutes");
+        out += std::to_string(v.visit_time_minutes);
+        out += ',';
+        appendMember(out, "animation");
+        appendText(out, v.animation);
+        out += ',';
+        appendMember(out, "imitationCatId");
+        out += std::to_string(v.imitationCatId);
+        out += ',';
+        appendMember(out, "imitationAnimation");
+        appendText(out, v.imitationAnimation);
+        out += ',';
+        appendMember(out, "caught");
+        out += v.caught ? "true" : "false";
+        out += ',';
+        appendMember(out, "hat");
+        appendText(out, v.hat);
+        out += '}';
+    }
+    out += "]}";
+    return out;
 }
 
 CatVisitContainer CatVisitContainer::fromJson(std::string_view text) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
 #include "game/data/StoredDataError.h"
@@ -43,6 +45,32 @@ TEST_F(Records, DocumentsAreWrittenCompactlyInFieldOrderAndReadBack) {
                                      GameState::dateTime2String(end) +
                                      "\"},{\"catId\":8,\"catEmotion\":\"\",\"emotionEndTime\":\"0\"}]}");
     EXPECT_EQ(SavedCatEmotionContainer::fromJson(emotions.toJson()).savedEmotions, emotions.savedEmotions);
+}
+
+TEST_F(Records, TheVisitListIsWrittenExactlyAsTheJsonWriterWouldWriteIt) {
+    // The list is written by hand for speed; it must match the JSON writer byte for byte.
+    const DateTime end = local(2026, 3, 10, 13, 0);
+    CatVisitContainer doc{{CatVisit(end, -3, "a\"b\\c", 0, std::string("tab\there\nand\x01\x1f\x7f"), 2147483647,
+                                    "\xc3\xa9t\xc3\xa9 \xe7\x8c\xab", true, "bad \xff byte"),
+                           CatVisit(end, 0, "", -5, "", 0, "", false, "")}};
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const CatVisit& v : doc.visits) {
+        nlohmann::ordered_json e;
+        e["visit_end_time"] = v.visit_end_time;
+        e["cat_id"] = v.cat_id;
+        e["space_id"] = v.space_id;
+        e["visit_time_minutes"] = v.visit_time_minutes;
+        e["animation"] = v.animation;
+        e["imitationCatId"] = v.imitationCatId;
+        e["imitationAnimation"] = v.imitationAnimation;
+        e["caught"] = v.caught;
+        e["hat"] = v.hat;
+        list.push_back(e);
+    }
+    nlohmann::ordered_json reference;
+    reference["visits"] = list;
+    EXPECT_EQ(doc.toJson(), reference.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    EXPECT_EQ(CatVisitContainer{}.toJson(), "{\"visits\":[]}");
 }
 
 TEST_F(Records, ReadersAcceptWhitespaceMissingMembersAndUnknownOnes) {

@@ -1,0 +1,447 @@
+#include "game/visits/CatGenerator.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "game/cats/Cat.h"
+#include "game/cats/CatRosterReader.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/data/Keys.h"
+#include "game/goods/Bowl.h"
+#include "game/goods/GoodsHooks.h"
+#include "game/goods/ItemWithCells.h"
+#include "game/items/CellForCat.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/LevelScenes.h"
+#include "game/level/LevelData.h"
+#include "game/level/PlacingScript.h"
+#include "game/level/SpaceGroup.h"
+#include "game/level/SpaceToPlaceItem.h"
+#include "game/menus/GlobalPauseListener.h"
+#include "game/visits/HatPicker.h"
+#include "game/visits/VisitDecision.h"
+#include "game/visits/VisitHooks.h"
+#include "game/visits/VisitSeating.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+namespace {
+
+DateTime now() { return platform().clock->now(); }
+
+constexpr char kEmptyItem[] = "EmptyItem";
+
+ItemWithCells* itemAt(SpaceToPlaceItem& place) { return dynamic_cast<ItemWithCells*>(place.item.get()); }
+
+std::vector<SpaceToPlaceItem*> live(const std::vector<Ref<SpaceToPlaceItem>>& refs) {
+    std::vector<SpaceToPlaceItem*> out;
+    for (const auto& r : refs)
+        if (SpaceToPlaceItem* p = r.get(); p && !p->isDestroying()) out.push_back(p);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+    return out;
+}
+
+// The catalogue entry of a picture set. Every attempt asks for every free cat, so where each set
+// stands in the catalogue is remembered; a remembered place that no longer holds the set (the
+// catalogue was read again) makes the index be built anew.
+const std::vector<std::string>* animationsOf(const std::vector<JsonAnimations>& catalogue, const std::string& set) {
+    static std::unordered_map<std::string, size_t> index;
+    auto stale = [&](std::unordered_map<std::string, size_t>::const_iterator it) {
+        return it->second >= catalogue.size() || catalogue[it->second].name != set;
+    };
+    auto it = index.find(set);
+    if (index.size() != catalogue.size() || (it != index.end() && stale(it))) {
+        index.clear();
+        for (size_t i = 0; i < catalogue.size(); ++i) index.emplace(catalogue[i].name, i);
+        it = index.find(set);
+    }
+    return it == index.end() || stale(it) ? nullptr : &catalogue[it->second].animations;
+}
+
+// Drops the settings snapshot however the replay ends.
+struct SettingsSnapshot {
+    SettingsSnapshot() { CloudSettings::cacheSettings(); }
+    ~SettingsSnapshot() { CloudSettings::cleanCachedSettings(); }
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+};
+
+}  // namespace
+
+// --- lifecycle ---
+
+void CatGenerator::awake() {
+    SingletonComponent::awake();
+    if (isDuplicate()) return;
+}
+
+void CatGenerator::start() {
+    collectSpaceGroups();
+    if (Engine* e = Engine::instance())
+        if (const LevelData* level = LevelScenes::get(e->resources(), e->currentSceneName())) HatPicker::setHats(level->hats);
+    loadVisitors();
+    startGeneration("", false);
+}
+
+void CatGenerator::onPause() {
+    if (GlobalPauseListener::reloading()) return;
+    stopZones();
+}
+
+void CatGenerator::onResume() {
+    if (GlobalPauseListener::reloading()) return;
+    if (spaceGroups.empty()) collectSpaceGroups();
+    startGeneration("", false);
+}
+
+void CatGenerator::onDestroy() {
+    stopZones();
+    SingletonComponent::onDestroy();
+}
+
+void CatGenerator::collectSpaceGroups() {
+    spaceGroups.clear();
+    std::vector<SpaceGroup*> groups;
+    if (PlacingScript* placing = PlacingScript::instance())
+        groups = placing->getSpaceGroups();
+    else if (Engine* e = Engine::instance())
+        groups = e->findObjectsOfType<SpaceGroup>(true);
+    for (SpaceGroup* g : groups) spaceGroups.emplace_back(g);
+}
+
+std::vector<SpaceToPlaceItem*> CatGenerator::zoneSpaces(int zone) const {
+    const size_t index = zone == kStartZone ? 1 : 0;
+    std::vector<SpaceToPlaceItem*> out;
+    if (index >= spaceGroups.size()) return out;
+    SpaceGroup* group = spaceGroups[index].get();
+    if (!group) return out;
+    for (SpaceToPlaceItem* p : group->getSpaces())
+        if (!p->spaceForFood) out.push_back(p);
+    return out;
+}
+
+bool CatGenerator::isZoneRunning(int zone) const {
+    return (zone == kStartZone ? startZoneRoutine_ : extensionZoneRoutine_).isRunning();
+}
+
+void CatGenerator::stopZones() {
+    startZoneRoutine_.stop();
+    extensionZoneRoutine_.stop();
+    startZoneRoutine_ = {};
+    extensionZoneRoutine_ = {};
+}
+
+// --- restarts ---
+
+void CatGenerator::startGeneration(const std::string& updatedSpace, bool uniqueOnly) {
+    if (!GameState::isTutorialFinished()) return;
+    Random::shared().seed(uint64_t(now().millisecond()));
+    if (spaceGroups.empty()) collectSpaceGroups();
+    stopZones();
+
+    if (!updatedSpace.empty()) {
+        SpaceGroup* extension = spaceGroups.size() > 0 ? spaceGroups[0].get() : nullptr;
+        SpaceGroup* startRoom = spaceGroups.size() > 1 ? spaceGroups[1].get() : nullptr;
+        if (extension && extension->containsSpace(updatedSpace)) startZone(kExtensionZone, true, uniqueOnly);
+        if (startRoom && startRoom->containsSpace(updatedSpace)) startZone(kStartZone, true, uniqueOnly);
+        return;
+    }
+
+    catchUp(uniqueOnly);
+    for (int zone : {kStartZone, kExtensionZone}) {
+        const auto spaces = zoneSpaces(zone);
+        setCurrentTimeForItems(spaces, now().addSeconds(-6));
+        setCurrentTimeForItems(spaces, now());
+    }
+    startZone(kStartZone, false, uniqueOnly);
+    startZone(kExtensionZone, false, uniqueOnly);
+}
+
+void CatGenerator::startZone(int zone, bool sceneUpdate, bool uniqueOnly) {
+    std::vector<Ref<SpaceToPlaceItem>> refs;
+    for (SpaceToPlaceItem* p : zoneSpaces(zone)) refs.emplace_back(p);
+    handle(zone) = startRoutine(startGenerateForSpaces(zone, std::move(refs), sceneUpdate, uniqueOnly, false),
+                                zone == kStartZone ? "CatGenerator.startZone" : "CatGenerator.extensionZone");
+}
+
+// The replay of the time the game was closed: both zones are stepped by hand through every
+// generation time that lies before now, the older of the two first (ties to the start zone),
+// without waiting for anything.
+void CatGenerator::catchUp(bool uniqueOnly) {
+    const SettingsSnapshot snapshot;
+    catchUpSteps_ = 0;
+    szTime = DateTime::minValue();
+    ezTime = DateTime::minValue();
+    Routine zones[2];
+    for (int zone : {kStartZone, kExtensionZone}) {
+        std::vector<Ref<SpaceToPlaceItem>> refs;
+        for (SpaceToPlaceItem* p : zoneSpaces(zone)) refs.emplace_back(p);
+        zones[zone] = startGenerateForSpaces(zone, std::move(refs), false, uniqueOnly, false);
+        zones[zone].setName(zone == kStartZone ? "CatGenerator.catchUp.startZone" : "CatGenerator.catchUp.extensionZone");
+    }
+    bool active[2] = {true, true};
+    auto step = [&](int zone) {
+        zones[zone].stepToNextWait();
+        ++catchUpSteps_;
+        active[zone] = !zones[zone].done() && published(zone) < now();
+    };
+    while (active[kStartZone] || active[kExtensionZone]) {
+        if (active[kStartZone] && (!(szTime > ezTime) || !active[kExtensionZone])) step(kStartZone);
+        if (active[kExtensionZone] && (szTime > ezTime || !active[kStartZone])) step(kExtensionZone);
+    }
+}
+
+// --- a zone's routine ---
+
+Bowl* CatGenerator::zoneBowl(const std::string& firstSpace) const {
+    const bool oneBowl = CloudSettings::getOneBowlModeEnabled();
+    for (const auto& ref : spaceGroups) {
+        SpaceGroup* group = ref.get();
+        if (!group) continue;
+        Bowl* bowl = group->getBowl();
+        if (bowl && (oneBowl || group->containsSpace(firstSpace))) return bowl;
+    }
+    return nullptr;
+}
+
+Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPlaceItem>> spaceRefs, bool sceneUpdate,
+                                             bool uniqueOnly, bool forced) {
+    // 1. The dearest food of the catalogue, against which the zone's food shortens the delay.
+    int highestBowlPrice = 0;
+    for (const auto& bowl : GameState::getBowls()) highestBowlPrice = std::max(highestBowlPrice, bowl->getAbsPrice());
+
+    // 2-3. A restart in play waits a little before the first attempt.
+    DateTime t = sceneUpdate ? now() : GameState::getNextGenerationTime(zone);
+    if (sceneUpdate && !uniqueOnly) {
+        const int delay = CloudSettings::getTimerStartDelay();
+        GameState::setNextGenerationTime(zone, now().addSeconds(delay));
+        co_await waitRealtime(delay);
+        t = now();
+    }
+
+    // 4.
+    if (t.isMin()) t = now();
+    published(zone) = t;
+    if (t > now()) co_await waitRealtime((t - now()).totalSeconds());
+
+    // 5.
+    for (;;) {
+        const std::vector<SpaceToPlaceItem*> spaces = live(spaceRefs);
+        setCurrentTimeForItems(spaces, t);
+        Bowl* bowl = spaces.empty() ? nullptr : zoneBowl(spaces.front()->getSpaceId());
+        const bool anyGoods = std::any_of(spaces.begin(), spaces.end(), [](SpaceToPlaceItem* p) { return p->showsGoods(); });
+        if (!bowl || GameState::getAvailableFood(bowl->getSpaceId()) <= 0 || !anyGoods) break;
+        const int bowlPrice = bowl->getAbsPrice();
+
+        // The visits current at t (the in-memory list, read without closing any).
+        const int present = int(GameState::peekCatVisits(t).size());
+        if (present < CloudSettings::getMaxVisitors()) generateInSpaces(spaces, t, present, uniqueOnly, forced);
+
+        const float delay = CloudSettings::getNextCatsVisitDelay(t);
+        const float spread = delay * CloudSettings::getDelayDeviation();
+        float next = delay + Random::shared().range(-spread, spread);
+        if (highestBowlPrice > 0) next -= CloudSettings::getFoodDelayEffect() * float(bowlPrice) / float(highestBowlPrice);
+        next = std::max(next, kMinimumDelayMinutes);
+
+        t = t.addMinutes(next);
+        GameState::setNextGenerationTime(zone, t);
+        published(zone) = t;
+        if (t > now())
+            co_await waitRealtime((t - now()).totalSeconds());
+        else
+            co_await nextFrame();
+    }
+
+    // 6. Cats that left while nobody generated leave the items too.
+    const std::vector<SpaceToPlaceItem*> spaces = live(spaceRefs);
+    setCurrentTimeForItems(spaces, now().addSeconds(-6));
+    setCurrentTimeForItems(spaces, now());
+    handle(zone) = {};
+}
+
+void CatGenerator::setCurrentTimeForItems(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& time) {
+    for (SpaceToPlaceItem* place : spaces)
+        if (ItemWithCells* item = itemAt(*place)) VisitSeating::setCurrentTime(*item, time);
+}
+
+// --- seating the visits in progress ---
+
+void CatGenerator::loadVisitors() {
+    const DateTime t = now();
+    for (const CatVisit& visit : GameState::getAllCatVisits(t)) {
+        for (const auto& ref : spaceGroups) {
+            SpaceGroup* group = ref.get();
+            if (!group) continue;
+            for (SpaceToPlaceItem* place : group->getSpaces()) {
+                if (place->spaceForFood) continue;
+                ItemWithCells* item = itemAt(*place);
+                if (!item) continue;
+                for (const std::string& cellId : item->getNotOccupiedCells()) {
+                    if (cellId != visit.space_id) continue;
+                    CellForCat* cell = item->getCell(cellId);
+                    if (!cell) continue;
+                    const double remaining = double(int64_t((visit.getVisitEndTime() - t).totalSeconds()));
+                    // A restored cat stays long enough to be seen.
+                    VisitSeating::seatOnCell(*cell, std::max(30.0, remaining), false, t, visit);
+                }
+            }
+        }
+    }
+}
+
+// --- one attempt ---
+
+bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& currentTime,
+                                    int activeCats, bool uniqueOnly, bool forced) {
+    // 1. The second visit of the game is guaranteed, and so is any visit begun so long ago that
+    // it would be over by now.
+    const float typical = CloudSettings::getCatVisitDuration(currentTime);
+    if (GameState::getCounter(Keys::Counters::catVisitsTotal) == 1) forced = true;
+    if ((now() - currentTime).totalMinutes() >= double(typical * (1.0f + CloudSettings::getVisitDurationDeviation())))
+        forced = true;
+
+    // 2-3. The items, each with whether it has a free cell now (asked once: nothing frees a cell
+    // during the attempt, and its first visit ends it).
+    struct Candidate {
+        ItemWithCells* item;
+        bool hasFreeCell;
+    };
+    std::vector<Candidate> items;
+    bool anyCandidate = false;
+    for (SpaceToPlaceItem* place : spaces) {
+        ItemWithCells* item = itemAt(*place);
+        if (!item) continue;
+        VisitSeating::setCurrentTime(*item, currentTime);
+        const bool free = !item->getNotOccupiedCells().empty();
+        items.push_back({item, free});
+        anyCandidate = anyCandidate || free || (forced && !item->getCatCells().empty());
+    }
+    if (!anyCandidate) return false;
+
+    // 4-5. Random orders of the items and of the cats without a visit at `currentTime`.
+    Random& random = Random::shared();
+    random.shuffle(items);
+    std::vector<int32_t> busy;
+    for (const CatVisit& v : GameState::peekCatVisits(currentTime)) busy.push_back(v.cat_id);
+    std::vector<std::pair<double, const Cat*>> keyed;
+    const auto& roster = GameState::getAllCats();
+    keyed.reserve(roster.size());
+    for (const auto& cat : roster) {
+        if (std::find(busy.begin(), busy.end(), cat->id) != busy.end()) continue;
+        if (uniqueOnly && cat->type != CatType::Unique) continue;
+        keyed.emplace_back(random.value(), cat.get());
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Cats that the delays after the first launch keep away cannot come to any item now; the
+    // decision would refuse them before drawing or changing anything, so they are left out here,
+    // once, rather than asked item by item.
+    const LaunchDelays delays = LaunchDelays::at(currentTime);
+    std::vector<const Cat*> guests;
+    std::vector<const Cat*> ordinary;
+    for (const auto& [key, cat] : keyed) {
+        if (!delays.letIn(*cat)) continue;
+        (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
+    }
+
+    // 6-7.
+    if (forced) std::erase_if(items, [](const Candidate& c) { return c.item->id == kEmptyItem; });
+    const auto withFreeCell = std::count_if(items.begin(), items.end(), [](const Candidate& c) { return c.hasFreeCell; });
+
+    // 8. Special guests keep to the daily limit, keep apart, and sleep in.
+    const DateTime lastGuest = GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue());
+    const bool guestsMayCome =
+        !guests.empty() && currentTime.hour() >= 6 &&
+        GameState::getTodayUniqueCatsVisits(currentTime) < CloudSettings::getMaxUniqueCatsPerDay() &&
+        (lastGuest.isMin() || (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin()));
+
+    // 9-11.
+    const std::vector<JsonAnimations>& catalogue = GameState::getJsonAnimations();
+    const bool logging = log::willWrite(LogLevel::Debug);
+    for (const Candidate& candidate : items) {
+        ItemWithCells& item = *candidate.item;
+        if (logging) log::debug("CatGenerator: item " + item.getTitle());
+        if (!candidate.hasFreeCell && (!forced || withFreeCell > 0)) continue;
+        const std::set<std::string>& itemAnimations = item.getAllAllowedAnimations();
+        if (guestsMayCome) {
+            for (const Cat* guest : guests) {
+                if (logging) log::debug("CatGenerator: " + guest->name);
+                if (commonCatVisit(catalogue, *guest, itemAnimations, item, activeCats, currentTime, false)) return true;
+            }
+        }
+        if (item.id == kEmptyItem) continue;
+        for (const Cat* cat : ordinary) {
+            if (logging) log::debug("CatGenerator: cat " + cat->name);
+            if (commonCatVisit(catalogue, *cat, itemAnimations, item, activeCats, currentTime, forced)) return true;
+        }
+    }
+    return false;
+}
+
+bool CatGenerator::commonCatVisit(const std::vector<JsonAnimations>& allowedAnimations, const Cat& cat,
+                                  const std::set<std::string>& itemAnimations, ItemWithCells& item, int activeCats,
+                                  const DateTime& currentTime, bool forced) {
+    static const std::vector<std::string> none;
+    const std::vector<std::string>* catAnimations = &none;
+    if (const auto* found = animationsOf(allowedAnimations, cat.visual_type)) catAnimations = found;
+    if (log::willWrite(LogLevel::Debug)) {
+        log::debug("CatGenerator.CommonVisit.CatAnimations " + joined(*catAnimations));
+        log::debug("CatGenerator.CommonVisit.ItemAnimations " +
+                   joined(std::vector<std::string>(itemAnimations.begin(), itemAnimations.end())));
+    }
+    const bool shared = std::any_of(catAnimations->begin(), catAnimations->end(),
+                                    [&](const std::string& a) { return itemAnimations.count(a) > 0; });
+    if (!shared) return false;
+
+    if (log::willWrite(LogLevel::Debug)) log::debug("CatGenerator.CommonVisit tryToVisit");
+    if (!tryToVisit(cat, item, activeCats, currentTime, forced, nullptr, true)) return false;
+    if (GameState::getCounter(Keys::Counters::catVisitsTotal) > 1)
+        if (auto& cancel = visitHooks().cancelSecondVisitorNotification) cancel();
+    return true;
+}
+
+// --- wiring ---
+
+void registerVisitGeneration() {
+    GoodsHooks& goods = goodsHooks();
+    goods.startGeneration = [](const std::string& spaceId) {
+        if (CatGenerator* generator = CatGenerator::instance()) generator->startGeneration(spaceId, false);
+    };
+    // The cats on a removed or replaced item leave without paying.
+    goods.removeCatsFromItem = [](const std::string& itemId) {
+        std::vector<std::string> cells;
+        if (auto item = GameState::getItemById(itemId)) cells = item->getAllCellsIds();
+        GameState::removeCatsFromCells(cells);
+    };
+    goods.clearVisits = [] { GameState::saveCatVisits({}); };
+    levelHooks().loadVisitors = [] {
+        if (CatGenerator* generator = CatGenerator::instance()) generator->loadVisitors();
+    };
+
+    // Every level that opens gets its generator, after the placement controller that shows the
+    // items the cats come to.
+    static Subscription levelOpened;
+    levelOpened = {};
+    Engine* engine = Engine::instance();
+    if (!engine) {
+        log::error("CatGenerator: no engine to put the visit generator into the levels");
+        return;
+    }
+    levelOpened = engine->sceneChanged.subscribe([engine](const std::string&, const std::string&) {
+        if (!PlacingScript::instance() || CatGenerator::instance()) return;
+        if (Scene* scene = engine->currentScene()) scene->root().createChild("CatGenerator").addComponent<CatGenerator>();
+    });
+}
+
+}  // namespace pawvilla

@@ -1,0 +1,187 @@
+#include "game/visits/VisitDecision.h"
+
+#include <cmath>
+#include <optional>
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/data/Keys.h"
+#include "game/goods/Bowl.h"
+#include "game/visits/HatPicker.h"
+#include "game/visits/UniqueCatCondition.h"
+#include "game/visits/VisitSeating.h"
+#include "platform/Platform.h"
+
+namespace pawvilla {
+namespace {
+
+DateTime now() { return platform().clock->now(); }
+
+// Rows: Choleric, Sanguine, Phlegmatic, Melancholic; columns: House, Game, Bed.
+constexpr int kGoodsLike[4][3] = {{-1, 1, -1}, {1, 1, 1}, {1, 0, 1}, {1, -1, 0}};
+
+// The reference food's price; 0 when the catalogue lacks it (the food term then counts nothing).
+float referenceFoodPrice() {
+    auto bowl = GameState::getBowlById(kReferenceBowlId);
+    return bowl ? float(bowl->getAbsPrice()) : 0.0f;
+}
+
+std::string joinTime(const DateTime& t) { return t.toIsoString(); }
+
+// The first launch, parsed once for each stored text: a replay asks for it for every candidate,
+// and most candidates of the replay's first days stop at the delays it sets.
+std::optional<DateTime> firstLaunch() {
+    static std::string text;
+    static DateTime parsed;
+    std::string stored = platform().store->getString(Keys::firstLaunch, "");
+    if (stored.empty()) return std::nullopt;
+    if (stored != text) {
+        parsed = GameState::string2DateTime(stored);
+        text = std::move(stored);
+    }
+    return parsed;
+}
+
+}  // namespace
+
+int goodsLikeTerm(Temperament temperament, ActivityType activity) {
+    const int row = int(temperament);
+    const int column = int(activity);
+    if (row < 0 || row > 3 || column < 0 || column > 2) return 0;
+    return kGoodsLike[row][column];
+}
+
+float sociabilityTerm(float effect, int32_t maxVisitors, int32_t sociability, int32_t activeCats) {
+    const float f = float(maxVisitors - 1);
+    return effect * (f - std::abs(f / 100.0f * float(sociability) - float(activeCats))) / f;
+}
+
+float foodTerm(float effect, Temperament temperament, float bowlPrice, float referencePrice) {
+    const float share = referencePrice > 0 ? bowlPrice / referencePrice : 0.0f;
+    return temperament == Temperament::Choleric ? effect * (1.0f - share) : effect * share;
+}
+
+LaunchDelays LaunchDelays::at(const DateTime& currentTime) {
+    LaunchDelays d;
+    if (const std::optional<DateTime> launched = firstLaunch()) d.daysSinceFirstLaunch = (currentTime - *launched).days();
+    d.session = GameState::getSessionNumber();
+    return d;
+}
+
+bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime, bool force,
+                const std::vector<std::string>* animations, bool blackList) {
+    // 2-3. Delays after the first launch. (The bowl the item eats from, step 1, is looked up
+    // once the gates are passed: finding it reads the placements, and most candidates stop here.)
+    if (!LaunchDelays::at(currentTime).letIn(cat)) return false;
+
+    // 4. The cat's daily limit.
+    if (!force && GameState::getTodayCatVisits(cat.id, currentTime) >= CloudSettings::getVisitLimitation())
+        return false;
+
+    // 5. The special guests' limits and rules.
+    std::unique_ptr<IUniqueCatCondition> condition;
+    if (cat.type == CatType::Unique && !force) {
+        const double hoursSinceFirstLaunch = (currentTime - firstLaunch().value_or(DateTime::minValue())).totalHours();
+        if (hoursSinceFirstLaunch < double(CloudSettings::getUniqueCatsDelayHours())) return false;
+        if (GameState::getTodayUniqueCatsVisits(currentTime) >= CloudSettings::getMaxUniqueCatsPerDay()) return false;
+        condition = UniqueCatConditions::createFor(cat);
+        if (condition && !condition->isItPossibleToVisit(currentTime, cat, item)) return false;
+    }
+
+    Bowl* bowl = item.getNearestBowl();
+
+    // 6-7. The score.
+    float score = float(Random::shared().range(0, 100));
+    if (!force) {
+        const int32_t maxVisitors = CloudSettings::getMaxVisitors();
+        // A house that holds one cat (or none) leaves no room to prefer: only forced visits.
+        if (maxVisitors <= 1) return false;
+        score += sociabilityTerm(CloudSettings::getSociabilityEffect(), maxVisitors, cat.sociability, activeCats);
+        score += foodTerm(CloudSettings::getFoodEffectCoefficient(), cat.temperament,
+                          bowl ? float(bowl->getAbsPrice()) : 0.0f, referenceFoodPrice());
+        score += CloudSettings::getGoodsLikeCoefficient() * float(goodsLikeTerm(cat.temperament, item.activityType));
+    }
+
+    // 8-9.
+    if (log::willWrite(LogLevel::Debug))
+        log::debug("TryToVisit: " + joinTime(currentTime) + " " + std::to_string(cat.id) + " " + item.id + " " +
+                   std::to_string(score));
+    if (!(score > CloudSettings::getVisitThreshold()) && !force) return false;
+
+    // 10-11. A cell and an animation both the cell and the cat can play.
+    std::vector<std::string> cells = item.getNotOccupiedCells();
+    if (force && cells.empty()) cells = item.getAllCellsIds();
+    Random::shared().shuffle(cells);
+    static const std::vector<std::string> noFilter;
+    const std::vector<std::string>& filter = animations ? *animations : noFilter;
+    std::string cell;
+    std::string animation;
+    for (const std::string& candidate : cells) {
+        if (auto chosen = item.generateAnimation(candidate, cat, filter, blackList); chosen && !chosen->empty()) {
+            cell = candidate;
+            animation = *chosen;
+            break;
+        }
+    }
+    if (log::willWrite(LogLevel::Debug)) {
+        log::debug("Selected animation " + animation);
+        log::debug("Selected cell " + cell);
+    }
+    if (cell.empty()) return false;
+
+    // 12. How long the cat stays.
+    const float typical = CloudSettings::getCatVisitDuration(currentTime);
+    const float spread = typical * CloudSettings::getVisitDurationDeviation();
+    const float minutes = typical + Random::shared().range(-spread, spread);
+
+    // 13. Its share of food, in proportion to its stay.
+    bool fed = false;
+    if (bowl) {
+        const float share = 100.0f / float(CloudSettings::getSessionCatsSemiNumber()) / typical * minutes;
+        // A share below nothing would put food into the bowl.
+        fed = GameState::spendFood(std::max(share, 0.0f), bowl->getSpaceId());
+    }
+    if (!fed && !force) return false;
+
+    // 14. The imitating guest borrows another cat's look.
+    int32_t imitationCatId = 0;
+    std::string imitationAnimation;
+    if (cat.id == kImitatingGuestId && condition) {
+        if (auto* imitating = dynamic_cast<ImitatingCondition*>(condition.get())) {
+            imitationCatId = imitating->getCatId(currentTime);
+            if (imitationCatId != 0) imitationAnimation = imitating->getAnimation();
+        }
+    }
+
+    // 15.
+    if (log::willWrite(LogLevel::Debug)) {
+        log::debug("Visit time minutes: " + std::to_string(minutes));
+        log::debug("Visit start time: " + joinTime(currentTime));
+    }
+
+    // 16. A holiday hat; cats in houses go without.
+    std::string hat;
+    if (auto picture = HatPicker::getRandomHat(); picture && item.activityType != ActivityType::House)
+        hat = HatPicker::hatName(*picture);
+
+    // 17. A borrowed look stays until the player uncovers it.
+    const bool imitating = imitationCatId != 0 && imitationCatId != cat.id && !imitationAnimation.empty();
+    const bool caught = !imitating;
+
+    // 18. Record it.
+    const auto visit = GameState::saveCatVisit(cat, cell, currentTime.addMinutes(minutes), currentTime, animation,
+                                               imitationCatId, imitationAnimation, caught, hat);
+    if (!visit) return false;
+
+    // 19. Seat the cat; a live arrival shows its effect, a replayed one does not.
+    const bool live = std::abs((currentTime - now()).totalSeconds()) < 5.0;
+    VisitSeating::setCat(item, double(minutes) * 60.0, live, currentTime, *visit);
+
+    // 20-21.
+    if (condition) condition->afterAppearanceAction();
+    return true;
+}
+
+}  // namespace pawvilla
