@@ -94,6 +94,8 @@ struct SimulationRun {
     // Ids of the items owned at the end, in catalogue order, and the rooms.
     std::vector<std::string> itemsOwned;
     std::vector<std::string> roomsOwned;
+    // Steps of the player that the game did not let through, by session.
+    std::vector<std::string> notes;
 
     // Totals over the whole run.
     int totalVisits() const;

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     pawvilla::addPrefsCommands(app);
     pawvilla::addSettingsCommands(app);
     pawvilla::addRunCommand(app);
+    pawvilla::addSimulateCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

@@ -215,7 +215,7 @@ std::vector<ReportChart> reportCharts(const std::vector<SimulationRun>& runs) {
                 ++otherCats;
             }
         }
-        if (otherCats > 0) bars.push_back({std::to_string(otherCats) + " other cats", others});
+        if (otherCats > 0) bars.push_back({std::to_string(otherCats) + " other cats", others, true});
         shares.svgs.push_back(renderShareChart("Share of visits per cat" + runTitle(run, runs), bars,
                                                double(run.totalVisits()), kCats));
     }
@@ -361,6 +361,12 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
               << "</td><td>" << escapeXml(joined(s.purchases, ", ")) << "</td></tr>\n";
         }
         h << "</tbody>\n</table>\n</details>\n";
+        if (!run.notes.empty()) {
+            h << "<details><summary>" << (vs ? escapeXml(run.label) + ": " : std::string())
+              << run.notes.size() << " steps the game did not let through</summary>\n<ul>\n";
+            for (const std::string& n : run.notes) h << "<li>" << escapeXml(n) << "</li>\n";
+            h << "</ul>\n</details>\n";
+        }
     }
 
     // Settings.
@@ -484,6 +490,7 @@ std::string reportJson(const std::vector<SimulationRun>& runs) {
         r["cats"] = cats;
         r["itemsOwned"] = run.itemsOwned;
         r["roomsOwned"] = run.roomsOwned;
+        r["notes"] = run.notes;
         doc["runs"].push_back(r);
     }
     return doc.dump(2) + "\n";

@@ -226,8 +226,10 @@ std::string renderChart(const Chart& chart) {
         const double y = yAt(l.y);
         out << "<line x1=\"" << kLeft << "\" y1=\"" << px(y) << "\" x2=\"" << kLeft + plotW << "\" y2=\""
             << px(y) << "\" stroke=\"" << l.color << "\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
+        // A white halo keeps the label readable over the bars.
         out << "<text x=\"" << kLeft + plotW - 4 << "\" y=\"" << px(y - 5) << "\" " << kFont
-            << " font-size=\"11\" text-anchor=\"end\" fill=\"" << l.color << "\">" << escapeXml(l.label)
+            << " font-size=\"11\" font-weight=\"bold\" text-anchor=\"end\" fill=\"" << l.color
+            << "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\">" << escapeXml(l.label)
             << "</text>\n";
     }
     out << "</svg>\n";
@@ -253,7 +255,8 @@ std::string renderShareChart(const std::string& title, const std::vector<ShareBa
         out << "<text x=\"" << labelWidth - 8 << "\" y=\"" << px(y + 14) << "\" " << kFont
             << " font-size=\"12\" text-anchor=\"end\" fill=\"#33333b\">" << escapeXml(b.label) << "</text>\n";
         out << "<rect x=\"" << labelWidth << "\" y=\"" << px(y + 3) << "\" width=\""
-            << px(std::max(0.0, length)) << "\" height=\"" << row - 6 << "\" fill=\"" << color << "\"/>\n";
+            << px(std::max(0.0, length)) << "\" height=\"" << row - 6 << "\" fill=\""
+            << (b.rest ? "#c9c4bb" : color) << "\"/>\n";
         out << "<text x=\"" << px(labelWidth + length + 6) << "\" y=\"" << px(y + 14) << "\" " << kFont
             << " font-size=\"11\" fill=\"" << kAxis << "\">" << formatNumber(share, 1) << "% ("
             << formatNumber(b.value, 0) << ")</text>\n";

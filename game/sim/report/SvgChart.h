@@ -51,6 +51,8 @@ std::string renderChart(const Chart& chart);
 struct ShareBar {
     std::string label;
     double value = 0;  // the count
+    // A bar that sums up the rest is drawn muted.
+    bool rest = false;
 };
 
 // Horizontal bars, one row per entry, as shares of `total`, longest first as given.

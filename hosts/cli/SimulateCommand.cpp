@@ -1,0 +1,188 @@
+// `pawvilla-cli simulate`: days of play simulated on the real game, for designers who change a
+// setting and want to see what it does to a player's week without waiting a week. Writes a
+// report folder (an HTML page with SVG charts, JSON and CSV) and the simulated save, which the
+// desktop game opens with `pawvilla --save`.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Log.h"
+#include "game/sim/PlayerProfile.h"
+#include "game/sim/Simulation.h"
+#include "game/sim/SimulationSettings.h"
+#include "game/sim/report/SimulationReport.h"
+#include "hosts/cli/Commands.h"
+
+namespace pawvilla {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimulateOptions {
+    int days = 0;
+    std::string settings;
+    std::string vs;
+    std::string player = "engaged";
+    uint64_t seed = 1;
+    std::string out = "report";
+    std::string save;
+    std::string start;
+    std::string assets;
+    bool verbose = false;
+};
+
+SimulationSettings settingsFrom(const std::string& path) {
+    if (path.empty()) return SimulationSettings{};
+    SimulationSettingsResult r = readSimulationSettings(path);
+    if (!r.settings) throw CommandFailure(r.error);
+    return *r.settings;
+}
+
+// The save a run plays on: a copy of the one given, which stays as it was (it may even be the
+// save a former run left in the same folder), or a new one.
+std::string prepareSave(const SimulateOptions& o, const fs::path& target) {
+    std::error_code ec;
+    const fs::path start = target.string() + ".start";
+    if (!o.save.empty()) {
+        // The file and what the database still keeps beside it.
+        for (const char* part : {"", "-wal"}) {
+            const fs::path from = o.save + part;
+            fs::remove(start.string() + part, ec);
+            if (*part && !fs::exists(from, ec)) continue;
+            fs::copy_file(from, start.string() + part, ec);
+            if (ec)
+                throw CommandFailure("cannot copy the save " + from.string() + " to " + start.string() +
+                                     part + ": " + ec.message());
+        }
+    }
+    for (const char* part : {"", "-journal", "-wal", "-shm"}) fs::remove(target.string() + part, ec);
+    if (!o.save.empty()) {
+        for (const char* part : {"", "-wal"}) {
+            if (*part && !fs::exists(start.string() + part, ec)) continue;
+            fs::rename(start.string() + part, target.string() + part, ec);
+            if (ec) throw CommandFailure("cannot make the save " + target.string() + ": " + ec.message());
+        }
+    }
+    return target.string();
+}
+
+void simulate(const SimulateOptions& o) {
+    // Everything that can be wrong with the command line is found before anything runs.
+    if (o.days < 1) throw CommandFailure("--days " + std::to_string(o.days) + ": simulate at least one day");
+    const std::optional<PlayerKind> kind = playerKindNamed(o.player);
+    if (!kind) throw CommandFailure("--player " + o.player + ": one of casual, engaged, idle");
+    std::optional<DateTime> start;
+    if (!o.start.empty()) {
+        start = DateTime::parseIso(o.start, DateTimeKind::Local);
+        if (!start)
+            throw CommandFailure("--start " + o.start + ": not a local time such as 2026-01-05T09:00");
+    }
+    std::error_code ec;
+    if (!o.save.empty() && !fs::is_regular_file(o.save, ec))
+        throw CommandFailure("--save " + o.save + ": no such save file");
+    std::vector<SimulationSettings> settings{settingsFrom(o.settings)};
+    if (!o.vs.empty()) settings.push_back(settingsFrom(o.vs));
+    const fs::path assets = findAssetsFolder(o.assets);
+
+    fs::create_directories(o.out, ec);
+    if (ec) throw CommandFailure("--out " + o.out + ": cannot make the folder: " + ec.message());
+
+    if (!o.verbose) log::setMinimumLevel(LogLevel::Error);
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<SimulationRun> runs;
+    const bool vs = settings.size() > 1;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        SimulationConfig c;
+        c.days = o.days;
+        c.player = *kind;
+        c.seed = o.seed;
+        c.settings = settings[i];
+        c.label = vs ? (i == 0 ? "A" : "B") : "A";
+        c.assets = assets;
+        c.firstLaunch = start;
+        c.savePath =
+            prepareSave(o, fs::path(o.out) / (vs ? "save-" + c.label + ".db" : std::string("save.db")));
+        c.progress = [&, i](int day) {
+            std::fprintf(stderr, "\r%s day %d of %d", vs ? (i == 0 ? "A:" : "B:") : "", std::min(day, o.days),
+                         o.days);
+            std::fflush(stderr);
+        };
+        try {
+            runs.push_back(runSimulation(c));
+        } catch (const SimulationError& e) {
+            std::fprintf(stderr, "\n");
+            throw CommandFailure(e.what());
+        }
+        std::fprintf(stderr, "\n");
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    if (auto error = writeSimulationReport(o.out, runs)) throw CommandFailure(*error);
+
+    for (const SimulationRun& run : runs) {
+        const double days = std::max<size_t>(1, run.dayFigures.size());
+        const DayFigures last = run.dayFigures.empty() ? DayFigures{} : run.dayFigures.back();
+        std::string name = fs::path(run.settingsSource).filename().string();
+        if (vs) name = run.label + " (" + name + ")";
+        std::printf(
+            "%s: %.1f visits, %.0f silver and %.0f gold a day (the settings intend %d coins a day), "
+            "%d cats met, %d items owned\n",
+            name.c_str(), run.totalVisits() / days, run.totalSilverEarned() / days,
+            run.totalGoldEarned() / days, run.intent.dailySilverCoins, last.catsMet, last.itemsOwned);
+    }
+    std::printf("report: %s\n", (fs::path(o.out) / "index.html").string().c_str());
+    const double simulatedDays = double(o.days) * double(runs.size());
+    std::printf("simulated days per second: %.1f (%.0f days in %.2f s)\n",
+                seconds > 0 ? simulatedDays / seconds : 0.0, simulatedDays, seconds);
+}
+
+}  // namespace
+
+void addSimulateCommand(CLI::App& app) {
+    auto o = std::make_shared<SimulateOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "simulate",
+        "Simulate days of play on the real game and write a report: an HTML page with charts (coins, visits, "
+        "food, items, cats) beside what the settings intend, the same figures as JSON and CSV, and the "
+        "simulated save (open it with `pawvilla --save`)");
+    cmd->add_option("--days", o->days, "Days to simulate (at least 1)")->required();
+    cmd->add_option("--settings", o->settings,
+                    "Settings file: a JSON object of setting keys to values, as the remote settings serve it "
+                    "(default: the built-in defaults)");
+    cmd->add_option("--vs", o->vs,
+                    "A second settings file, simulated with the same seed and shown beside the first");
+    cmd->add_option(
+           "--player", o->player,
+           "The kind of player: engaged (plays as the settings expect), casual (half as often, buys less), "
+           "idle (rarely, only collects and refills)")
+        ->capture_default_str();
+    cmd->add_option("--seed", o->seed, "Seed of every random draw; the same seed gives the same report")
+        ->capture_default_str();
+    cmd->add_option("--out", o->out, "Folder for the report and the simulated save")->capture_default_str();
+    cmd->add_option("--save", o->save,
+                    "Start from a copy of this save instead of a fresh one (the file itself is not changed)");
+    cmd->add_option("--start", o->start,
+                    "Local time of the first session, e.g. 2026-01-05T09:00 (default: that, or the morning "
+                    "after the save was last played)");
+    cmd->add_option("--assets", o->assets,
+                    "The game's assets folder (default: PAWVILLA_ASSETS or the installed one)");
+    cmd->add_flag("--verbose", o->verbose, "Show the game's own log");
+    cmd->callback([o] {
+        // Days are calendar days without summer-time shifts wherever the tool runs, so that the
+        // same seed gives the same report on every machine.
+        setenv("TZ", "UTC", 1);
+        tzset();
+        simulate(*o);
+    });
+}
+
+}  // namespace pawvilla
