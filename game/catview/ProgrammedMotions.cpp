@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Templates.h"
 #include "game/catview/AirplaneAnimation.h"
+#include "game/catview/CatOnCell.h"
 #include "game/catview/CatLevitation.h"
 #include "game/catview/CrabAnimation.h"
 #include "game/catview/HideAnimation.h"
@@ -65,6 +66,8 @@ Component* ProgrammedMotions::attach(const std::string& name, Node& node, const 
 }
 
 void registerCatViewComponents(ComponentRegistry& registry) {
+    // Seated cats get their views from here on.
+    CatOnCell::install();
     registry.add<HideAnimation>("HideAnimation");
     registry.add<CrabAnimation>("CrabAnimation");
     registry.add<AirplaneAnimation>("AirplaneAnimation");

@@ -32,7 +32,8 @@ public:
                              const std::string& context, std::vector<std::string>& errors);
 };
 
-// Makes the motions (and the cat view's own components) known to templates by name.
+// Makes the motions known to templates by name, and connects the cat views to the seating of
+// visits.
 void registerCatViewComponents(ComponentRegistry& registry);
 
 }  // namespace pawvilla
