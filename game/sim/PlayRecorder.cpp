@@ -58,8 +58,14 @@ void PlayRecorder::arrival(int32_t catId, const DateTime& start) {
 void PlayRecorder::visitsAtStart(const std::string& text) {
     open_.clear();
     if (const auto visits = readVisits(text)) {
-        for (const CatVisit& v : *visits)
-            open_[v.cat_id] = OpenVisit{v.space_id, v.visit_end_time, firstLaunch_};
+        for (const CatVisit& v : *visits) {
+            DateTime end = DateTime::maxValue();
+            try {
+                end = v.getVisitEndTime();
+            } catch (const StoredDataError&) {
+            }
+            open_[v.cat_id] = OpenVisit{v.space_id, v.visit_end_time, firstLaunch_, end};
+        }
     }
 }
 
@@ -67,22 +73,36 @@ void PlayRecorder::visitsWritten(const std::string&, const std::string& after) {
     const auto visits = readVisits(after);
     if (!visits) return;
     std::map<int32_t, OpenVisit> now;
+    std::vector<std::pair<int32_t, OpenVisit>> newcomers;
     for (const CatVisit& v : *visits) {
-        OpenVisit o{v.space_id, v.visit_end_time, {}};
+        OpenVisit o{v.space_id, v.visit_end_time, {}, {}};
         auto known = open_.find(v.cat_id);
         if (known != open_.end() && known->second.cell == o.cell && known->second.endText == o.endText) {
-            o.start = known->second.start;
+            o = known->second;
         } else {
-            DateTime end;
             try {
-                end = v.getVisitEndTime();
+                o.end = v.getVisitEndTime();
             } catch (const StoredDataError&) {
                 continue;
             }
-            o.start = end.addMinutes(-double(v.visit_time_minutes));
+            o.start = o.end.addMinutes(-double(v.visit_time_minutes));
             arrival(v.cat_id, o.start);
+            newcomers.emplace_back(v.cat_id, o);
         }
         now[v.cat_id] = o;
+    }
+    // A visit that goes in the same write that brings a cat onto its cell (or brings its own cat
+    // elsewhere) before its end was cut short by the newcomer, and paid only for its minutes.
+    for (const auto& [cat, old] : open_) {
+        auto still = now.find(cat);
+        if (still != now.end() && still->second.cell == old.cell && still->second.endText == old.endText)
+            continue;
+        for (const auto& [newCat, newcomer] : newcomers) {
+            if ((newcomer.cell == old.cell || newCat == cat) && newcomer.start < old.end) {
+                ++day(old.start).visitsCutShort;
+                break;
+            }
+        }
     }
     open_ = std::move(now);
 }

@@ -52,6 +52,7 @@ private:
         std::string cell;
         std::string endText;
         DateTime start;
+        DateTime end;
     };
     struct Snapshot {
         int itemsOwned = 0, itemsPlaced = 0, roomsOwned = 0, silver = 0, gold = 0;

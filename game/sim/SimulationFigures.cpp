@@ -14,6 +14,9 @@ T sum(const std::vector<DayFigures>& days, F field) {
 int SimulationRun::totalVisits() const {
     return sum<int>(dayFigures, [](const DayFigures& d) { return d.visits; });
 }
+int SimulationRun::totalVisitsCutShort() const {
+    return sum<int>(dayFigures, [](const DayFigures& d) { return d.visitsCutShort; });
+}
 int SimulationRun::totalSilverEarned() const {
     return sum<int>(dayFigures, [](const DayFigures& d) { return d.silverEarned; });
 }
@@ -54,6 +57,8 @@ std::vector<KeyFigure> keyFigures(const SimulationRun& run) {
            in.silverPerDay());
     intend(add("Gold earned per day", "gold", double(run.totalGoldEarned()) / days, 1), in.goldPerDay());
     intend(add("Coins per visit", "coins", visits ? double(coins) / visits : 0.0, 2), in.coinsPerVisit);
+    // A visit cut short pays only for the minutes it lasted: the usual reason for the line above.
+    add("Visits cut short by a newcomer", "%", visits ? 100.0 * run.totalVisitsCutShort() / visits : 0.0, 1);
     add("Food eaten per day", "units", run.totalFoodUsed() / days, 1);
     add("Refills per day", "refills", double(run.totalRefills()) / days, 2);
     add("Items owned at the end", "items", last.itemsOwned, 0);

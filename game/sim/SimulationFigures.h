@@ -16,8 +16,9 @@ namespace pawvilla {
 struct DayFigures {
     int day = 0;  // from 1
     int sessions = 0;
-    // Visits that began this day.
+    // Visits that began this day, and those of them another cat's arrival cut short.
     int visits = 0;
+    int visitsCutShort = 0;
     // Coins paid by visits that ended this day (the gifts, before the player collects them).
     int silverEarned = 0;
     int goldEarned = 0;
@@ -99,6 +100,7 @@ struct SimulationRun {
 
     // Totals over the whole run.
     int totalVisits() const;
+    int totalVisitsCutShort() const;
     int totalSilverEarned() const;
     int totalGoldEarned() const;
     int totalRefills() const;

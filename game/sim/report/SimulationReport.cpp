@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSilver = "#8c96a8";
 constexpr const char* kGold = "#e2a822";
 constexpr const char* kVisits = "#4a86d4";
+constexpr const char* kCutShort = "#a9c6ee";
 constexpr const char* kFood = "#6fae4f";
 constexpr const char* kRefills = "#b0643a";
 constexpr const char* kItems = "#8e63c2";
@@ -122,20 +123,26 @@ std::vector<ReportChart> reportCharts(const std::vector<SimulationRun>& runs) {
                                double(run.intent.dailySilverCoins)});
             return c;
         }));
-    charts.push_back(
-        chartPair(runs, "visits-per-day",
-                  "Visits that began each day, against \"DailySessionCount\" × \"SessionCatsSemiNumber\".",
-                  [&](const SimulationRun& run) {
-                      Chart c;
-                      c.title = "Visits per day" + runTitle(run, runs);
-                      c.xLabel = "day";
-                      c.yLabel = "visits";
-                      c.series.push_back({"visits", kVisits, perDay(run, [](auto& d) { return d.visits; }),
-                                          ChartSeries::Style::Bars});
-                      c.lines.push_back(
-                          {intentLabel("a day", run.intent.visitsPerDay(), 0), run.intent.visitsPerDay()});
-                      return c;
-                  }));
+    charts.push_back(chartPair(
+        runs, "visits-per-day",
+        "Visits that began each day, against \"DailySessionCount\" × \"SessionCatsSemiNumber\"; the "
+        "light part are visits another cat's arrival ended early, which pay only for the minutes they "
+        "lasted.",
+        [&](const SimulationRun& run) {
+            Chart c;
+            c.title = "Visits per day" + runTitle(run, runs);
+            c.xLabel = "day";
+            c.yLabel = "visits";
+            c.series.push_back({"stayed as planned", kVisits,
+                                perDay(run, [](auto& d) { return d.visits - d.visitsCutShort; }),
+                                ChartSeries::Style::Bars, 0});
+            c.series.push_back({"cut short by a newcomer", kCutShort,
+                                perDay(run, [](auto& d) { return d.visitsCutShort; }),
+                                ChartSeries::Style::Bars, 0});
+            c.lines.push_back(
+                {intentLabel("a day", run.intent.visitsPerDay(), 0), run.intent.visitsPerDay()});
+            return c;
+        }));
     charts.push_back(chartPair(
         runs, "visits-per-session",
         "Visits that began between one session and the next (the absence is replayed when the game opens), "
@@ -457,6 +464,7 @@ std::string reportJson(const std::vector<SimulationRun>& runs) {
             days.push_back({{"day", d.day},
                             {"sessions", d.sessions},
                             {"visits", d.visits},
+                            {"visitsCutShort", d.visitsCutShort},
                             {"silverEarned", d.silverEarned},
                             {"goldEarned", d.goldEarned},
                             {"silverCollected", d.silverCollected},
@@ -498,16 +506,16 @@ std::string reportJson(const std::vector<SimulationRun>& runs) {
 
 std::string daysCsv(const std::vector<SimulationRun>& runs) {
     std::ostringstream out;
-    out << "run,day,sessions,visits,silver_earned,gold_earned,silver_collected,gold_collected,food_used,"
-           "refills,"
-           "items_owned,items_placed,cats_met,rooms_owned,silver_balance,gold_balance\n";
+    out << "run,day,sessions,visits,visits_cut_short,silver_earned,gold_earned,silver_collected,gold_"
+           "collected,"
+           "food_used,refills,items_owned,items_placed,cats_met,rooms_owned,silver_balance,gold_balance\n";
     for (const SimulationRun& run : runs) {
         for (const DayFigures& d : run.dayFigures) {
             out << csvField(run.label) << ',' << d.day << ',' << d.sessions << ',' << d.visits << ','
-                << d.silverEarned << ',' << d.goldEarned << ',' << d.silverCollected << ',' << d.goldCollected
-                << ',' << formatNumber(d.foodUsed, 2) << ',' << d.refills << ',' << d.itemsOwned << ','
-                << d.itemsPlaced << ',' << d.catsMet << ',' << d.roomsOwned << ',' << d.silverBalance << ','
-                << d.goldBalance << '\n';
+                << d.visitsCutShort << ',' << d.silverEarned << ',' << d.goldEarned << ','
+                << d.silverCollected << ',' << d.goldCollected << ',' << formatNumber(d.foodUsed, 2) << ','
+                << d.refills << ',' << d.itemsOwned << ',' << d.itemsPlaced << ',' << d.catsMet << ','
+                << d.roomsOwned << ',' << d.silverBalance << ',' << d.goldBalance << '\n';
         }
     }
     return out.str();
