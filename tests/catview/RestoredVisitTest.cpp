@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/CatOnCell.h"
@@ -115,6 +117,33 @@ TEST_F(RestoredVisitTest, AVisitWithTenSecondsLeftIsShownForThirtySecondsAndLeav
     play(1.5);
     EXPECT_EQ(views(), 0u);
     EXPECT_EQ(leavingSounds(), 1u);
+}
+
+TEST_F(RestoredVisitTest, TappingASeatedCatOpensItsPageWithItsPortraitAndName) {
+    std::shared_ptr<Cat> cat = GameState::getCatById(1);
+    ASSERT_TRUE(cat);
+    const DateTime now = tp.clock->now();
+    ASSERT_TRUE(GameState::saveCatVisit(*cat, kCell, now + TimeSpan::fromMinutes(20), now, "Animation_1", 0, "", true, ""));
+    ASSERT_TRUE(engine->loadScene(kLevel));
+    play(0.3);
+    CatImage* view = engine->findObjectOfType<CatImage>();
+    ASSERT_NE(view, nullptr);
+    engine->tapAt(view->getImageRect().center());
+    play(0.3);
+    ASSERT_EQ(engine->currentSceneName(), "CatDetailsScene");
+    Node* photo = engine->find("Photo");
+    ASSERT_NE(photo, nullptr);
+    CatImage* portrait = photo->getComponentInChildren<CatImage>();
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->staticPart->sprite());
+    EXPECT_EQ(portrait->staticPart->sprite()->name, "default");
+    Node* name = engine->find("CatName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getComponent<Text>()->text(), cat->getName());
+    // Back to the room it was opened from.
+    ASSERT_EQ(engine->tapNode("BackButton"), Engine::TapResult::Delivered);
+    play(0.3);
+    EXPECT_EQ(engine->currentSceneName(), kLevel);
 }
 
 }  // namespace
