@@ -408,8 +408,10 @@ void registerLevelScenes(Engine& e, std::function<void(Scene&)> services) {
     registerDialogComponents(e.componentRegistry());
     registerPlacementHooks();
 
-    // The loader and the pause listener ask the next level opening for the rating popup.
-    startupHooks().requestRatingPopup = [] { PlacingScript::requests().showRating = true; };
+    // The loader and the pause listener ask the next level opening for the rating popup (unless a
+    // host or test installed its own request first).
+    if (!startupHooks().requestRatingPopup)
+        startupHooks().requestRatingPopup = [] { PlacingScript::requests().showRating = true; };
 
     // At the cold start: the tutorial switch, then a look over every level file, so that a
     // broken one is reported with its file and entry before anyone opens it.

@@ -59,7 +59,7 @@ TEST(LevelFiles, ABrokenLevelStopsWithTheFileAndTheEntryInsteadOfOpening) {
     resetStartupHooks();
 }
 
-TEST(LevelFiles, ANewSaveStartsWithTheTutorialTreatedAsFinished) {
+TEST(LevelFiles, AtTheColdStartANewSaveCountsItsTutorialFinishedAndTheRatingRequestWaits) {
     TestPlatform tp;
     TempDir dir;
     resetStartupHooks();
