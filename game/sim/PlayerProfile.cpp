@@ -35,13 +35,13 @@ PlayerProfile playerProfile(PlayerKind kind) {
         case PlayerKind::Idle:
             p.name = "idle";
             p.description =
-                "comes back a quarter as often as the settings expect, collects gifts and refills empty "
-                "bowls, "
-                "buys nothing";
+                "comes back a quarter as often as the settings expect, collects gifts, refills empty bowls "
+                "with "
+                "the food it has and buys one item a session, never better food or rooms";
             p.gapFactor = 4.0;
             p.sessionMinutes = 1.0;
             p.refillBelow = 0.0f;
-            p.itemsPerSession = 0;
+            p.itemsPerSession = 1;
             p.buysBetterFood = false;
             p.buysRooms = false;
             break;

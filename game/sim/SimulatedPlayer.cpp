@@ -62,9 +62,15 @@ bool SimulatedPlayer::inRoom() const {
 }
 
 bool SimulatedPlayer::backToRoom() {
+    // A screen opened from another one goes back one screen at a time.
+    for (int i = 0; i < 3 && !inRoom(); ++i) {
+        const std::string from = game_.settledScene();
+        if (!game_.waitUntil([this] { return game_.tap("BackButton"); }, kPatienceSeconds)) break;
+        game_.waitUntil([&] { return game_.settledScene() != from && !game_.settledScene().empty(); },
+                        kPatienceSeconds);
+        game_.frame();
+    }
     if (inRoom()) return true;
-    if (game_.settledScene() != GameState::getLevel()) game_.tap("BackButton");
-    if (game_.waitForScene(GameState::getLevel(), kPatienceSeconds)) return true;
     note("could not get back to the room from " + game_.settledScene());
     return false;
 }

@@ -2,6 +2,8 @@
 // setting and want to see what it does to a player's week without waiting a week. Writes a
 // report folder (an HTML page with SVG charts, JSON and CSV) and the simulated save, which the
 // desktop game opens with `pawvilla --save`.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -111,18 +113,23 @@ void simulate(const SimulateOptions& o) {
         c.firstLaunch = start;
         c.savePath =
             prepareSave(o, fs::path(o.out) / (vs ? "save-" + c.label + ".db" : std::string("save.db")));
-        c.progress = [&, i](int day) {
-            std::fprintf(stderr, "\r%s day %d of %d", vs ? (i == 0 ? "A:" : "B:") : "", std::min(day, o.days),
-                         o.days);
-            std::fflush(stderr);
-        };
+        // A line that counts the days, for a person watching the terminal.
+        if (isatty(fileno(stderr))) {
+            c.progress = [&, i, shown = 0](int day) mutable {
+                if (day == shown) return;
+                shown = day;
+                std::fprintf(stderr, "\r%sday %d of %d", vs ? (i == 0 ? "A: " : "B: ") : "",
+                             std::min(day, o.days), o.days);
+                std::fflush(stderr);
+            };
+        }
         try {
             runs.push_back(runSimulation(c));
         } catch (const SimulationError& e) {
-            std::fprintf(stderr, "\n");
+            if (c.progress) std::fprintf(stderr, "\n");
             throw CommandFailure(e.what());
         }
-        std::fprintf(stderr, "\n");
+        if (c.progress) std::fprintf(stderr, "\n");
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
@@ -163,7 +170,7 @@ void addSimulateCommand(CLI::App& app) {
     cmd->add_option(
            "--player", o->player,
            "The kind of player: engaged (plays as the settings expect), casual (half as often, buys less), "
-           "idle (rarely, only collects and refills)")
+           "idle (rarely, refills only empty bowls, never better food or rooms)")
         ->capture_default_str();
     cmd->add_option("--seed", o->seed, "Seed of every random draw; the same seed gives the same report")
         ->capture_default_str();

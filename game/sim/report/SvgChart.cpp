@@ -85,6 +85,8 @@ double niceTop(double value, double* step) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     double s = magnitude;
     for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        // Counts of a few (refills, rooms) read badly in steps of 2.5.
+        if (m == 2.5 && magnitude < 10) continue;
         s = m * magnitude;
         if (s >= rough) break;
     }
