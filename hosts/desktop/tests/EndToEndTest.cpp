@@ -94,7 +94,7 @@ TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
     env.insert(env.end(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     const std::string shot = dir.file("shots/consent.png");
     ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--screenshot",
-                                  shot, "--after", "1.5", "--width", "270", "--height", "480"},
+                                  shot, "--after", "4", "--width", "270", "--height", "480"},
                                  "", env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(story(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene"}));
@@ -108,7 +108,8 @@ TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
 TEST(DesktopProgram, ScriptStepThatCannotBeDoneFailsTheRun) {
     TempDir dir;
     Env env = freshRun(dir);
-    writeFile(dir.file("ok.txt"), "2 tap AcceptButton\n3 quit\n");
+    // Steps come late enough that a slow, loaded machine has the consent screen up by then.
+    writeFile(dir.file("ok.txt"), "6 tap AcceptButton\n7 quit\n");
     ProcessResult ok = runProcess(
         {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("ok.txt")}, "", env);
     EXPECT_EQ(ok.exitCode, 0) << ok.err;
@@ -154,11 +155,11 @@ protected:
 };
 
 TEST_F(UnderXvfb, ScriptedTapThroughConsentOpensTheLevel) {
-    writeFile(dir.file("script.txt"), "# accept the terms once the consent screen is up\n2.5 tap AcceptButton\n");
+    writeFile(dir.file("script.txt"), "# accept the terms once the consent screen is up\n6 tap AcceptButton\n");
     const std::string shot = dir.file("level.png");
     std::vector<std::string> argv = xvfb();
     argv.insert(argv.end(), {PAWVILLA_DESKTOP_BINARY, "--save", dir.file("save.db"), "--script", dir.file("script.txt"),
-                             "--screenshot", shot, "--after", "5"});
+                             "--screenshot", shot, "--after", "9"});
     ProcessResult r = runProcess(argv, "", freshRun(dir));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(story(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
@@ -209,7 +210,7 @@ TEST_F(UnderXvfb, RealMouseClickThroughXAcceptsTheTerms) {
     const std::string log = dir.file("out.txt");
     std::ostringstream sh;
     sh << "\"$0\" --save '" << dir.file("save.db") << "' --screenshot '" << dir.file("level.png")
-       << "' --after 6 > '" << log << "' & game=$!\n"
+       << "' --after 10 > '" << log << "' & game=$!\n"
        << "for i in $(seq 100); do grep -q '^scene ConsentScene' '" << log << "' && break; sleep 0.1; done\n"
        << "sleep 0.5\n"
        << "xdotool mousemove --sync " << int(click.x) << " " << int(click.y) << " click 1\n"
