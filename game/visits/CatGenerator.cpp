@@ -82,11 +82,6 @@ struct SettingsSnapshot {
 
 // --- lifecycle ---
 
-void CatGenerator::awake() {
-    SingletonComponent::awake();
-    if (isDuplicate()) return;
-}
-
 void CatGenerator::start() {
     collectSpaceGroups();
     if (Engine* e = Engine::instance())

@@ -66,7 +66,6 @@ public:
     // Generation steps taken by the last replay (both zones together).
     int lastCatchUpSteps() const { return catchUpSteps_; }
 
-    void awake() override;
     void start() override;
     void onPause() override;
     void onResume() override;

@@ -1,0 +1,374 @@
+// The cost of coming back: the full restart's replay of the time the player was away, on a real
+// level furnished for eight cats with the dearest food, the real rules and the SQLite save.
+//
+// Beside it, in the same run, two yardsticks for the same absences:
+//   Naive  the same replay on a save that commits every single write to SQLite at once;
+//   Floor  a bare loop making as many generation steps as the replay did, each doing only its
+//          random draws and the delay arithmetic.
+// Each replay reports "x_naive" (how many times faster than the naive save; the goal is at least
+// 100) and "x_floor" (how many times slower than the floor; the goal is at most 3). The ratios
+// use the mean times measured so far in this run, so the replay is run after both yardsticks.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/cats/CatRoster.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/data/Keys.h"
+#include "game/data/PlacedItemContainer.h"
+#include "game/data/PrefsCodec.h"
+#include "game/goods/GoodsRegistration.h"
+#include "game/items/CellForCat.h"
+#include "game/level/LevelScenes.h"
+#include "game/visits/CatGenerator.h"
+#include "platform/Platform.h"
+#include "platform/remote/MemoryRemoteSettings.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+namespace pawvilla {
+namespace {
+
+constexpr char kHouse[] = "TwoStoriedHouseScene";
+constexpr char kStartFood[] = "TSH_g0_food";
+constexpr char kExtensionFood[] = "TSH_g1_food";
+constexpr char kDearestFood[] = "Bowl5";
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pawvilla-catchup-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+class BenchClock : public Clock {
+public:
+    DateTime at = DateTime::fromYmd(2026, 3, 10, 20, 0, 0, DateTimeKind::Local);
+    DateTime now() const override { return at; }
+    int64_t uptimeMillis() const override { return 3'600'000; }
+};
+
+class SilentAnalytics : public Analytics {
+public:
+    void logEvent(const std::string&, const AnalyticsParams&) override {}
+    void setCollectionEnabled(bool) override {}
+};
+
+class KeysAsTexts : public Localization {
+public:
+    bool load(const std::string&) override { return true; }
+    void setLanguage(const std::string&) override {}
+    std::string language() const override { return "en"; }
+    std::optional<std::string> find(const std::string&) const override { return std::nullopt; }
+    std::string text(const std::string& key) const override { return key; }
+};
+
+class TenthSession : public AppInfo {
+public:
+    std::string version() const override { return "1.6.0"; }
+    int64_t sessionCount() const override { return 10; }
+    std::string systemLanguage() const override { return "en"; }
+    std::string platformName() const override { return "Linux"; }
+};
+
+// The naive save: every write is made durable on its own, at once.
+class CommitEveryWrite : public KeyValueStore {
+public:
+    explicit CommitEveryWrite(std::unique_ptr<SqliteKeyValueStore> inner) : inner_(std::move(inner)) {}
+    int32_t getInt(const std::string& k, int32_t d) const override { return inner_->getInt(k, d); }
+    float getFloat(const std::string& k, float d) const override { return inner_->getFloat(k, d); }
+    std::string getString(const std::string& k, const std::string& d) const override { return inner_->getString(k, d); }
+    void setInt(const std::string& k, int32_t v) override {
+        inner_->setInt(k, v);
+        inner_->commit();
+    }
+    void setFloat(const std::string& k, float v) override {
+        inner_->setFloat(k, v);
+        inner_->commit();
+    }
+    void setString(const std::string& k, const std::string& v) override {
+        inner_->setString(k, v);
+        inner_->commit();
+    }
+    bool hasKey(const std::string& k) const override { return inner_->hasKey(k); }
+    void deleteKey(const std::string& k) override {
+        inner_->deleteKey(k);
+        inner_->commit();
+    }
+    void deleteAll() override {
+        inner_->deleteAll();
+        inner_->commit();
+    }
+    std::map<std::string, StoredValue> all() const override { return inner_->all(); }
+    bool commit() override { return inner_->commit(); }
+    bool hasPendingChanges() const override { return inner_->hasPendingChanges(); }
+
+private:
+    std::unique_ptr<SqliteKeyValueStore> inner_;
+};
+
+// The furnished level, opened once for the whole run, and the two saves it can run on.
+struct House {
+    ScratchFolder folder;
+    std::shared_ptr<BenchClock> clock = std::make_shared<BenchClock>();
+    std::shared_ptr<KeyValueStore> buffered;
+    std::shared_ptr<KeyValueStore> naive;
+    std::unique_ptr<Engine> engine;
+    std::string error;
+
+    static House& get() {
+        static House house;
+        return house;
+    }
+
+    House() {
+        auto a = SqliteKeyValueStore::open(folder.path + "/save.db");
+        auto b = SqliteKeyValueStore::open(folder.path + "/naive.db");
+        if (!a.store || !b.store) {
+            error = "cannot open a save in " + folder.path;
+            return;
+        }
+        buffered = std::shared_ptr<KeyValueStore>(std::move(a.store));
+        naive = std::make_shared<CommitEveryWrite>(std::move(b.store));
+        use(buffered);
+        furnish(*buffered);
+        furnish(*naive);
+
+        EngineConfig config;
+        config.assetsRoot = PAWVILLA_ASSETS_DIR;
+        config.clock = clock;
+        engine = std::make_unique<Engine>(config);
+        registerGoodsComponents(engine->componentRegistry());
+        registerLevelScenes(*engine, nullptr);
+        registerVisitGeneration();
+        engine->loadScene(kHouse);
+        engine->frame(1.0f / 60);
+        engine->frame(1.0f / 60);
+        if (!CatGenerator::instance()) error = "the level did not open with its visit generator";
+        buffered->commit();
+    }
+
+    void use(const std::shared_ptr<KeyValueStore>& store) {
+        Platform p;
+        p.store = store;
+        p.clock = clock;
+        p.appInfo = std::make_shared<TenthSession>();
+        p.analytics = std::make_shared<SilentAnalytics>();
+        p.localization = std::make_shared<KeysAsTexts>();
+        p.remoteSettings = std::make_shared<MemoryRemoteSettings>();
+        installPlatform(std::move(p));
+        GameState::resetContext();
+    }
+
+    // A player of a month: tutorial done, the room and its extension furnished for eight cats
+    // and more, both bowls holding the dearest food.
+    void furnish(KeyValueStore& store) {
+        auto previous = platform().store;
+        use(std::shared_ptr<KeyValueStore>(&store, [](KeyValueStore*) {}));
+        store.setString(Keys::activeLevel, kHouse);
+        GameState::setTutorialFinished(true);
+        GameState::setFirstLaunchDate(clock->at.addDays(-30));
+        GameState::setSessionNumber(10);
+        PrefsCodec::SetStringArray(Keys::expandedLevels, {kHouse});
+        PlacedItemContainer items;
+        for (const auto& [place, item] : std::vector<std::pair<std::string, std::string>>{
+                 {"TSH_g0_l1", "L_Sofa1"},
+                 {"TSH_g0_s1", "S_Basket1"},
+                 {"TSH_g0_s2", "S_Crate1"},
+                 {"TSH_g0_s3", "S_Teacup1"},
+                 {"TSH_g1_l1", "L_CatTree1"},
+                 {"TSH_g1_s1", "S_Slipper1"},
+                 {"TSH_g1_s2", "S_HayBale1"}})
+            items.locations.emplace_back(item, place);
+        store.setString(Keys::placedItems(kHouse), items.toJson());
+        PlacedItemContainer bowls;
+        bowls.locations.emplace_back(kDearestFood, kStartFood);
+        bowls.locations.emplace_back(kDearestFood, kExtensionFood);
+        store.setString(Keys::placedBowls(kHouse), bowls.toJson());
+        // Until a replay is asked for, both zones wait.
+        GameState::setNextGenerationTime(0, clock->at.addDays(1));
+        GameState::setNextGenerationTime(1, clock->at.addDays(1));
+        store.commit();
+        furnished = store.all();
+        use(previous);
+    }
+
+    std::map<std::string, StoredValue> furnished;
+
+    // The save and the room as the player left them `away` ago, the same for every run: the
+    // furnished save, nobody on the cells, full bowls.
+    void leave(const std::shared_ptr<KeyValueStore>& store, TimeSpan away) {
+        use(store);
+        for (CellForCat* cell : engine->findObjectsOfType<CellForCat>(true)) cell->releaseCat();
+        store->deleteAll();
+        for (const auto& [key, value] : furnished) {
+            if (auto* i = std::get_if<int32_t>(&value)) store->setInt(key, *i);
+            if (auto* f = std::get_if<float>(&value)) store->setFloat(key, *f);
+            if (auto* t = std::get_if<std::string>(&value)) store->setString(key, *t);
+        }
+        GameState::setCounter(Keys::Counters::catVisitsTotal, 100);
+        GameState::setAvailableFood(kStartFood, 100);
+        GameState::setAvailableFood(kExtensionFood, 100);
+        GameState::setNextGenerationTime(0, clock->at - away);
+        GameState::setNextGenerationTime(1, clock->at - away);
+        store->commit();
+    }
+};
+
+// Mean seconds per replay, by absence and save, shared between the benchmarks of one run.
+std::map<std::string, double>& means() {
+    static std::map<std::string, double> m;
+    return m;
+}
+std::map<int64_t, int>& stepsFor() {
+    static std::map<int64_t, int> m;
+    return m;
+}
+
+TimeSpan absence(int64_t minutes) { return TimeSpan::fromMinutes(double(minutes)); }
+
+void replay(benchmark::State& state, bool naiveSave) {
+    House& house = House::get();
+    if (!house.error.empty()) {
+        state.SkipWithError(house.error.c_str());
+        return;
+    }
+    const int64_t minutes = state.range(0);
+    const auto& store = naiveSave ? house.naive : house.buffered;
+    int steps = 0;
+    int64_t visits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        house.leave(store, absence(minutes));
+        const int64_t before = GameState::getCounter(Keys::Counters::catVisitsTotal);
+        state.ResumeTiming();
+
+        CatGenerator::instance()->startGeneration("", false);
+        store->commit();  // the end of the frame
+
+        state.PauseTiming();
+        steps = CatGenerator::instance()->lastCatchUpSteps();
+        visits = GameState::getCounter(Keys::Counters::catVisitsTotal) - before;
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = steps;
+    state.counters["visits"] = double(visits);
+    stepsFor()[minutes] = steps;
+}
+
+void BM_CatchUpNaiveSave(benchmark::State& state) {
+    replay(state, true);
+}
+
+void BM_CatchUpFloor(benchmark::State& state) {
+    House& house = House::get();
+    if (!house.error.empty()) {
+        state.SkipWithError(house.error.c_str());
+        return;
+    }
+    house.use(house.buffered);
+    const int64_t minutes = state.range(0);
+    if (!stepsFor().count(minutes)) {
+        house.leave(house.buffered, absence(minutes));
+        CatGenerator::instance()->startGeneration("", false);
+        stepsFor()[minutes] = CatGenerator::instance()->lastCatchUpSteps();
+    }
+    const int steps = stepsFor()[minutes];
+    const int cats = int(GameState::getAllCats().size());
+    // The settings a step reads, read once.
+    const float deviation = CloudSettings::getDelayDeviation();
+    const float foodEffect = CloudSettings::getFoodDelayEffect();
+    const float durationDeviation = CloudSettings::getVisitDurationDeviation();
+    const float payDeviation = CloudSettings::getPaymentDeviation();
+    std::vector<double> keys(size_t(cats), 0.0);
+    std::vector<int> items = {0, 1, 2, 3};
+    std::vector<int> cells = {0, 1};
+    std::vector<int> animations = {0, 1, 2, 3, 4};
+    for (auto _ : state) {
+        Random& random = Random::shared();
+        random.seed(7);
+        DateTime t = house.clock->at - absence(minutes);
+        for (int i = 0; i < steps; ++i) {
+            // The attempt's draws: the order of the items and the cats, the score, the cell and
+            // the animation, the length of the stay and what it pays.
+            random.shuffle(items);
+            for (double& k : keys) k = random.value();
+            std::sort(keys.begin(), keys.end());
+            benchmark::DoNotOptimize(random.range(0, 100));
+            random.shuffle(cells);
+            random.shuffle(animations);
+            const float typical = (t.hour() >= 1 && t.hour() <= 5 ? 1000.0f : 300.0f) * 3 / 15;
+            benchmark::DoNotOptimize(typical + random.range(-typical * durationDeviation, typical * durationDeviation));
+            benchmark::DoNotOptimize(random.range(0.0f, 1.0f) + random.range(-payDeviation, payDeviation) +
+                                     float(random.range(0, 100)));
+            // The delay to the next time.
+            const float delay = typical / 3;
+            float next = delay + random.range(-delay * deviation, delay * deviation) - foodEffect;
+            next = std::max(next, CatGenerator::kMinimumDelayMinutes);
+            t = t.addMinutes(next);
+        }
+        benchmark::DoNotOptimize(t);
+    }
+    state.counters["steps"] = steps;
+}
+
+void BM_CatchUp(benchmark::State& state) {
+    replay(state, false);
+}
+
+// The ratios need the yardsticks' times: a reporter that keeps them and prints the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            means()[r.benchmark_name()] = seconds;
+        }
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const std::string name = r.benchmark_name();
+            if (name.rfind("BM_CatchUp/", 0) != 0) continue;
+            const std::string arg = name.substr(std::string("BM_CatchUp/").size());
+            const double mine = means()[name];
+            const double naive = means()["BM_CatchUpNaiveSave/" + arg];
+            const double floor = means()["BM_CatchUpFloor/" + arg];
+            if (mine <= 0 || naive <= 0 || floor <= 0) continue;
+            printf("  away %6s min: %7.1fx faster than the naive save (goal >= 100), %7.1fx the floor (goal <= 3)\n",
+                   arg.c_str(), naive / mine, mine / floor);
+        }
+    }
+};
+
+// One hour, one day, seven days and thirty days away, in minutes.
+#define ABSENCES Arg(60)->Arg(24 * 60)->Arg(7 * 24 * 60)->Arg(30 * 24 * 60)
+BENCHMARK(BM_CatchUpNaiveSave)->ABSENCES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatchUpFloor)->ABSENCES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchUp)->ABSENCES->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pawvilla
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    pawvilla::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
