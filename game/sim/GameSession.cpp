@@ -10,6 +10,8 @@
 #include "game/data/GameState.h"
 #include "game/data/MainThreadQueue.h"
 #include "game/goods/GoodsCatalogue.h"
+#include "game/level/FoodDialog.h"
+#include "game/level/GlobalItemListener.h"
 #include "game/level/LevelScenes.h"
 #include "game/level/PlacingScript.h"
 #include "game/menus/GlobalPauseListener.h"
@@ -20,6 +22,7 @@
 #include "game/shop/ObjectRenderer.h"
 #include "game/shop/PaginatorLayout.h"
 #include "game/sim/Simulation.h"
+#include "game/ui/ScrollViewExtensions.h"
 #include "platform/Platform.h"
 #include "platform/SteppedClock.h"
 
@@ -39,6 +42,9 @@ void forgetGameProcessState() {
     ObjectRenderer::resetSavedState();
     PaginatorLayout::resetSavedState();
     InteriorShop::savedPage = 0;
+    GlobalItemListener::setLastSceneType(SceneType::Shop);
+    FoodDialog::preselectedBowlId().clear();
+    ScrollViewExtensions::reset();
 }
 
 GameSession::GameSession(std::filesystem::path assets, std::shared_ptr<SteppedClock> clock)
