@@ -43,6 +43,8 @@ TEST(Simulation, SameSeedSameReportByteForByteAndAnotherSeedPlaysOtherwise) {
     const SimulationRun first = runSimulation(engaged(2, 7));
     const SimulationRun again = runSimulation(engaged(2, 7));
     ASSERT_GT(first.totalVisits(), 0);
+    // Every step the player took went through the game's screens.
+    for (const std::string& n : first.notes) ADD_FAILURE() << n;
     ASSERT_FALSE(writeSimulationReport(dir.file("first"), {first}));
     ASSERT_FALSE(writeSimulationReport(dir.file("again"), {again}));
 
@@ -136,6 +138,52 @@ TEST(Simulation, TheSaveLeftBehindHoldsWhatTheReportSays) {
     }
     EXPECT_EQ(met, last.catsMet);
     EXPECT_EQ(save.store->getInt(Keys::money, -1), last.silverBalance);
+}
+
+// The shipped catalogue has no rooms on sale yet: these are made up for the test, beside the
+// shipped assets.
+std::string assetsWithRooms(const TempDir& dir) {
+    const fs::path root = dir.file("assets");
+    fs::create_directories(root / "Templates" / "Levels");
+    for (const auto& e : fs::directory_iterator(PAWVILLA_ASSETS_DIR)) {
+        if (e.path().filename() != "Templates")
+            fs::create_directory_symlink(e.path(), root / e.path().filename());
+    }
+    for (const auto& e : fs::directory_iterator(fs::path(PAWVILLA_ASSETS_DIR) / "Templates"))
+        fs::create_directory_symlink(e.path(), root / "Templates" / e.path().filename());
+    int priority = 0;
+    for (const char* room : {"TwoStoriedHouseScene", "BeachScene"}) {
+        writeFile((root / "Templates" / "Levels" / (std::string(room) + ".json")).string(),
+                  std::string("{\"name\": \"") + room +
+                      "\", \"components\": [{\"type\": \"Level\", \"id\": \"" + room +
+                      "\", \"title\": \"Interior_" + room + "\", \"level\": \"" + room +
+                      "\", \"goodsPriorityNumber\": " + std::to_string(++priority) + "}]}");
+    }
+    return root.string();
+}
+
+TEST(Simulation, AnEngagedPlayerWithAFullRoomBuysItsExtensionThroughTheRoomShop) {
+    LogCapture quiet;
+    TempDir dir;
+    SimulationConfig c = engaged(3, 2);
+    c.assets = assetsWithRooms(dir);
+    c.savePath = dir.file("save.db");
+    const SimulationRun run = runSimulation(c);
+    for (const std::string& n : run.notes) ADD_FAILURE() << n;
+    bool bought = false;
+    for (const SessionFigures& s : run.sessionFigures)
+        for (const std::string& p : s.purchases)
+            bought = bought || p.rfind("extension of TwoStoriedHouseScene", 0) == 0;
+    EXPECT_TRUE(bought);
+
+    SaveOpenOptions readOnly;
+    readOnly.readOnly = true;
+    auto save = SqliteKeyValueStore::open(c.savePath, readOnly);
+    ASSERT_TRUE(save.store) << save.status.message;
+    EXPECT_NE(save.store->getString(Keys::expandedLevels, "").find("TwoStoriedHouseScene"),
+              std::string::npos);
+    // The extension's places were furnished too: more than the start room holds.
+    EXPECT_GT(run.dayFigures.back().itemsPlaced, 4);
 }
 
 TEST(Simulation, RefusesToSimulateNoDays) {
