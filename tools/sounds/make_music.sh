@@ -128,8 +128,8 @@ done
 
 # Tune: soft bell notes that ring a little past their length.
 n=0
-for spec in "${TUNE[@]}"; do
-  read -r bar beat midi beats <<<"$spec"
+for step in "${TUNE[@]}"; do
+  read -r bar beat midi beats <<<"$step"
   f=$(hz "$midi")
   len=$(secs "$(awk -v b="$beats" 'BEGIN { print b + 1.5 }')")
   note "$WORK/tune_$n.wav" "$(secs $((bar * 4 + beat)))" "$len" \

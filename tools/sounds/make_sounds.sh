@@ -108,8 +108,8 @@ finish_effect "$WORK/buy.wav" purchase
 # coins: a handful of small bright pings, as if coins land in a pile.
 coin_files=()
 i=0
-for spec in "0.00 2637" "0.07 3136" "0.13 2794" "0.21 3520" "0.27 2960"; do
-  read -r t f <<<"$spec"
+for step in "0.00 2637" "0.07 3136" "0.13 2794" "0.21 3520" "0.27 2960"; do
+  read -r t f <<<"$step"
   bell "$WORK/coin_$i.wav" 0.28 "$f"
   at "$WORK/coin_$i.wav" "$WORK/coin_at_$i.wav" "$t"
   coin_files+=("$WORK/coin_at_$i.wav")
@@ -137,8 +137,8 @@ finish_effect "$WORK/unlock.wav" unlock
 # minigame_win: a happy arpeggio up to a held major chord.
 win_files=()
 i=0
-for spec in "0.00 523.25 0.6" "0.11 659.26 0.6" "0.22 783.99 0.7" "0.33 1046.5 1.3" "0.33 1318.5 1.3" "0.33 1568.0 1.3"; do
-  read -r t f len <<<"$spec"
+for step in "0.00 523.25 0.6" "0.11 659.26 0.6" "0.22 783.99 0.7" "0.33 1046.5 1.3" "0.33 1318.5 1.3" "0.33 1568.0 1.3"; do
+  read -r t f len <<<"$step"
   bell "$WORK/win_$i.wav" "$len" "$f"
   at "$WORK/win_$i.wav" "$WORK/win_at_$i.wav" "$t"
   win_files+=("$WORK/win_at_$i.wav")
