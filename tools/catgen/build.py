@@ -2,7 +2,7 @@
 
 import geom
 import poses
-import specials
+import guests
 import accessories
 from rig import paint
 from svg import Doc, path_d
@@ -29,7 +29,7 @@ ANIMATIONS = {
     "Animation_106": (poses.anim_106, 5, "both"),
     "Animation_107": (poses.anim_107, 3, "back"),
 }
-for _name, (_fn, _n) in specials.SPECIALS.items():
+for _name, (_fn, _n) in guests.SPECIALS.items():
     ANIMATIONS[_name] = (_fn, _n, "patch" if _name == "Animation_Kissy_1" else "both")
 
 
@@ -101,7 +101,7 @@ def _content_box(rig):
 
 
 def portrait_rig(entry):
-    own = [a for a in entry.animations if a in specials.SPECIALS]
+    own = [a for a in entry.animations if a in guests.SPECIALS]
     name = own[0] if (entry.unique and own) else "Animation_1"
     return rig_for(entry, name, 0)
 

@@ -2,7 +2,7 @@
 
 from . import home  # noqa: F401
 from . import food  # noqa: F401
-from . import special  # noqa: F401
+from . import guest_items  # noqa: F401
 from . import onsen  # noqa: F401
 from . import beach  # noqa: F401
 from . import garden  # noqa: F401
