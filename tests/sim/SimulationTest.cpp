@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -65,11 +66,27 @@ TEST(Simulation, SameSeedSameReportByteForByteAndAnotherSeedPlaysOtherwise) {
 TEST(Simulation, DailySilverLandsWhereTheDefaultSettingsPutIt) {
     LogCapture quiet;  // the game's own lines, a few per session
     TempDir dir;
-    SimulationConfig c = engaged(3, 11);
+    SimulationConfig c = engaged(3, 17);
     c.savePath = dir.file("save.db");
     const SimulationRun run = runSimulation(c);
     const SettingsIntent& in = run.intent;
-    const double n = run.totalVisits();
+
+    // The intent is for a player in the starting room: the extension zone adds places, and with
+    // them visits, so only the days before the one on which more room was bought are measured.
+    int firstDayWithMoreRoom = run.days + 1;
+    for (const SessionFigures& s : run.sessionFigures)
+        for (const std::string& p : s.purchases)
+            if (p.rfind("extension of ", 0) == 0 || p.rfind("room ", 0) == 0)
+                firstDayWithMoreRoom = std::min(firstDayWithMoreRoom, s.day);
+    double n = 0, silver = 0;
+    int days = 0;
+    for (const DayFigures& d : run.dayFigures) {
+        if (d.day >= firstDayWithMoreRoom) break;
+        n += d.visits;
+        silver += d.silverEarned;
+        ++days;
+    }
+    ASSERT_GE(days, 2) << "the player had more room from day " << firstDayWithMoreRoom;
     ASSERT_GT(n, 0);
 
     // The settings intend "DailySilverCoinsAmount" coins a day, "ProbabilityToGetGold" of them paid
@@ -86,7 +103,7 @@ TEST(Simulation, DailySilverLandsWhereTheDefaultSettingsPutIt) {
     const double vd = CloudSettings::getVisitDurationDeviation();
     const double p = in.probabilityGold;
     const double sigma = std::sqrt((pd * pd / 3 + vd * vd / 3 + p / (1 - p)) / n);
-    const double perDay = double(run.totalSilverEarned()) / run.days;
+    const double perDay = silver / days;
     EXPECT_GE(perDay, intended * (1 - 3 * sigma)) << n << " visits";
     EXPECT_LE(perDay, intended * (1 + 1 / in.coinsPerVisit + 3 * sigma)) << n << " visits";
 
@@ -140,33 +157,10 @@ TEST(Simulation, TheSaveLeftBehindHoldsWhatTheReportSays) {
     EXPECT_EQ(save.store->getInt(Keys::money, -1), last.silverBalance);
 }
 
-// The shipped catalogue has no rooms on sale yet: these are made up for the test, beside the
-// shipped assets.
-std::string assetsWithRooms(const TempDir& dir) {
-    const fs::path root = dir.file("assets");
-    fs::create_directories(root / "Templates" / "Levels");
-    for (const auto& e : fs::directory_iterator(PAWVILLA_ASSETS_DIR)) {
-        if (e.path().filename() != "Templates")
-            fs::create_directory_symlink(e.path(), root / e.path().filename());
-    }
-    for (const auto& e : fs::directory_iterator(fs::path(PAWVILLA_ASSETS_DIR) / "Templates"))
-        fs::create_directory_symlink(e.path(), root / "Templates" / e.path().filename());
-    int priority = 0;
-    for (const char* room : {"TwoStoriedHouseScene", "BeachScene"}) {
-        writeFile((root / "Templates" / "Levels" / (std::string(room) + ".json")).string(),
-                  std::string("{\"name\": \"") + room +
-                      "\", \"components\": [{\"type\": \"Level\", \"id\": \"" + room +
-                      "\", \"title\": \"Interior_" + room + "\", \"level\": \"" + room +
-                      "\", \"goodsPriorityNumber\": " + std::to_string(++priority) + "}]}");
-    }
-    return root.string();
-}
-
 TEST(Simulation, AnEngagedPlayerWithAFullRoomBuysItsExtensionThroughTheRoomShop) {
     LogCapture quiet;
     TempDir dir;
     SimulationConfig c = engaged(3, 2);
-    c.assets = assetsWithRooms(dir);
     c.savePath = dir.file("save.db");
     const SimulationRun run = runSimulation(c);
     for (const std::string& n : run.notes) ADD_FAILURE() << n;
