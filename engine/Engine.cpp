@@ -115,6 +115,10 @@ void Engine::frame(float dt) {
     backKeyPending_ = false;
 
     input_.process(roots(), dt);
+    if (holdLeft_ >= 0) {
+        holdLeft_ -= dt;
+        if (holdLeft_ < 0) input_.handle(roots(), {PointerEventType::Up, holdAt_, {}});
+    }
     runStarts();
     runUpdates(false);
     runRoutines();
@@ -362,6 +366,7 @@ void Engine::applyPendingScene() {
 void Engine::buildScene(const std::string& name) {
     std::string old = currentSceneName();
     input_.cancel();
+    holdLeft_ = -1;
     if (scene_) {
         auto closing = std::move(scene_);
         closing->close();
@@ -398,11 +403,21 @@ std::vector<Node*> Engine::roots() {
 }
 
 Node* Engine::find(const std::string& name, bool includeInactive) {
+    // "Outer/Inner": the first Inner below the first Outer.
+    const size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    Node* found = nullptr;
     for (Node* r : roots()) {
         if (!includeInactive && !r->activeSelf()) continue;
-        if (Node* n = r->findDescendant(name, includeInactive)) return n;
+        if ((found = r->findDescendant(first, includeInactive))) break;
     }
-    return nullptr;
+    for (size_t at = slash; found && at != std::string::npos;) {
+        const size_t next = name.find('/', at + 1);
+        found = found->findDescendant(name.substr(at + 1, next == std::string::npos ? next : next - at - 1),
+                                      includeInactive);
+        at = next;
+    }
+    return found;
 }
 
 std::vector<Node*> Engine::findWithTag(const std::string& tag, bool includeInactive) {
@@ -419,22 +434,36 @@ Node* Engine::hitTest(Vec2 p) { return pawvilla::hitTest(roots(), p); }
 
 void Engine::tapAt(Vec2 p) {
     input_.cancel();
+    holdLeft_ = -1;
     auto r = roots();
     input_.handle(r, {PointerEventType::Down, p, {}});
     input_.handle(r, {PointerEventType::Up, p, {}});
 }
 
-Engine::TapResult Engine::tapNode(const std::string& name) {
+Engine::TapResult Engine::touchNode(const std::string& name, const std::function<void(Vec2)>& touch) {
     Node* n = find(name, false);
     if (!n || n->isDestroyingInHierarchy()) return TapResult::NotFound;
     Vec2 centre = n->worldTransform().apply(n->localRect().center());
     Node* hit = hitTest(centre);
     Ref<Node> target(n);
-    tapAt(centre);
+    touch(centre);
     if (!hit) return TapResult::Missed;
     Node* t = target.get();
     if (t && (hit == t || hit->isDescendantOf(*t))) return TapResult::Delivered;
     return TapResult::Blocked;
+}
+
+Engine::TapResult Engine::tapNode(const std::string& name) {
+    return touchNode(name, [this](Vec2 centre) { tapAt(centre); });
+}
+
+Engine::TapResult Engine::holdNode(const std::string& name) {
+    return touchNode(name, [this](Vec2 centre) {
+        input_.cancel();
+        input_.handle(roots(), {PointerEventType::Down, centre, {}});
+        holdAt_ = centre;
+        holdLeft_ = input_.settings().longPressSeconds + 0.1f;
+    });
 }
 
 }  // namespace pawvilla

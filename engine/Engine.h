@@ -139,6 +139,7 @@ public:
     std::vector<Node*> roots();
 
     // --- finding objects (current scene, then persistent objects) ---
+    // A name may be a path, "Outer/Inner": the first Inner below the first Outer.
     Node* find(const std::string& name, bool includeInactive = false);
     std::vector<Node*> findWithTag(const std::string& tag, bool includeInactive = false);
     template <typename T>
@@ -182,6 +183,10 @@ public:
     // Finds the first active node with this name and taps its centre now, through the same
     // hit test and dispatch as a real tap.
     TapResult tapNode(const std::string& name);
+    // Presses the first active node with this name at its centre now, like a finger that stays
+    // down, and lifts it once it has been held for longer than the long-press time (in later
+    // frames), so the node sees a long press.
+    TapResult holdNode(const std::string& name);
     // Taps a screen point now.
     void tapAt(Vec2 p);
 
@@ -193,6 +198,7 @@ private:
     void sweepRoutines();
     void applyPendingScene();
     void buildScene(const std::string& name);
+    TapResult touchNode(const std::string& name, const std::function<void(Vec2)>& touch);
     void notifyApp(void (Component::*hook)(), const char* what);
     std::vector<Component*> liveComponents();
     void resumeTask(RoutineTask& task);
@@ -218,6 +224,9 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> routines_;
     InputSystem input_;
     Event<> frameEnded_;
+    // A scripted hold still down: the point to lift at and the unscaled time left.
+    Vec2 holdAt_;
+    float holdLeft_ = -1;
 
     double time_ = 0;
     double unscaledTime_ = 0;

@@ -107,6 +107,10 @@ RunScript parseRunScript(const std::string& text) {
             if (rest.empty()) return fail("tap needs a node name");
             step.action = ScriptAction::Tap;
             step.node = std::string(rest);
+        } else if (verb == "hold") {
+            if (rest.empty()) return fail("hold needs a node name");
+            step.action = ScriptAction::Hold;
+            step.node = std::string(rest);
         } else if (verb == "pause") {
             if (!noArguments()) return fail("pause takes nothing after it");
             step.action = ScriptAction::Pause;
@@ -137,7 +141,7 @@ RunScript parseRunScript(const std::string& text) {
             return fail("a step is missing after the time");
         } else {
             return fail("unknown step \"" + std::string(verb) +
-                        "\" (steps are tap, pause, resume, back, quit, advance and dialog)");
+                        "\" (steps are tap, hold, pause, resume, back, quit, advance and dialog)");
         }
         script.steps.push_back(std::move(step));
     }
@@ -153,6 +157,8 @@ const char* scriptActionName(ScriptAction action) {
     switch (action) {
         case ScriptAction::Tap:
             return "tap";
+        case ScriptAction::Hold:
+            return "hold";
         case ScriptAction::Pause:
             return "pause";
         case ScriptAction::Resume:

@@ -2,6 +2,7 @@
 // Scripts that drive a run of the game without a player: one step per line,
 //
 //   <seconds> tap <node name>     tap the first active node with that name
+//   <seconds> hold <node name>    press it and keep the finger down for a long press
 //   <seconds> pause               the game goes to the background
 //   <seconds> resume              the game comes back
 //   <seconds> back                the device back key
@@ -22,12 +23,12 @@
 
 namespace pawvilla {
 
-enum class ScriptAction { Tap, Pause, Resume, Back, Quit, Advance, Dialog };
+enum class ScriptAction { Tap, Hold, Pause, Resume, Back, Quit, Advance, Dialog };
 
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;  // Tap
+    std::string node;  // Tap, Hold
     TimeSpan span;     // Advance
     DialogStep dialog; // Dialog
     int line = 0;      // 1-based line of the script

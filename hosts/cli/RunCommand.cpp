@@ -255,20 +255,24 @@ private:
                                      ": the game is in the background (resume it first)");
         };
         switch (step.action) {
-            case ScriptAction::Tap: {
+            case ScriptAction::Tap:
+            case ScriptAction::Hold: {
                 mustBeShown();
-                switch (engine.tapNode(step.node)) {
+                const char* verb = scriptActionName(step.action);
+                const auto result =
+                    step.action == ScriptAction::Tap ? engine.tapNode(step.node) : engine.holdNode(step.node);
+                switch (result) {
                     case Engine::TapResult::Delivered:
                         break;
                     case Engine::TapResult::NotFound:
-                        throw CommandFailure(where + "tap " + step.node +
+                        throw CommandFailure(where + verb + " " + step.node +
                                              ": no active node of that name in scene " +
                                              engine.currentSceneName());
                     case Engine::TapResult::Blocked:
-                        throw CommandFailure(where + "tap " + step.node +
-                                             ": something in front of it took the tap");
+                        throw CommandFailure(where + verb + " " + step.node +
+                                             ": something in front of it took the touch");
                     case Engine::TapResult::Missed:
-                        throw CommandFailure(where + "tap " + step.node + ": it does not take taps");
+                        throw CommandFailure(where + verb + " " + step.node + ": it does not take touches");
                 }
                 break;
             }
@@ -325,7 +329,7 @@ void addRunCommand(CLI::App& app) {
                     "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
                     "script's last step); the run then stops without quitting the game");
     run->add_option("--script", options->script,
-                    "Steps, one a line: '<seconds> tap <node>|pause|resume|back|quit|advance <duration>|dialog message <key>|dialog confirm <key>'");
+                    "Steps, one a line: '<seconds> tap <node>|hold <node>|pause|resume|back|quit|advance <duration>|dialog message <key>|dialog confirm <key>'");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");

@@ -303,17 +303,20 @@ void DesktopRun::paintAndPresent(const DrawList& list) {
 DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
     const std::string where = options_.script + ": line " + std::to_string(step.line) + ": ";
     switch (step.action) {
-        case ScriptAction::Tap: {
+        case ScriptAction::Tap:
+        case ScriptAction::Hold: {
             // A step that cannot do what it says fails the run, so automation notices.
+            const char* verb = scriptActionName(step.action);
             if (engine_->isPaused()) {
-                std::fprintf(stderr, "pawvilla: %stap %s: the game is in the background\n", where.c_str(),
+                std::fprintf(stderr, "pawvilla: %s%s %s: the game is in the background\n", where.c_str(), verb,
                              step.node.c_str());
                 return StepOutcome::Failed;
             }
-            const Engine::TapResult result = engine_->tapNode(step.node);
-            say("tap " + step.node + ": " + tapResultName(result));
+            const Engine::TapResult result =
+                step.action == ScriptAction::Tap ? engine_->tapNode(step.node) : engine_->holdNode(step.node);
+            say(std::string(verb) + " " + step.node + ": " + tapResultName(result));
             if (result != Engine::TapResult::Delivered) {
-                std::fprintf(stderr, "pawvilla: %stap %s: %s in scene %s\n", where.c_str(), step.node.c_str(),
+                std::fprintf(stderr, "pawvilla: %s%s %s: %s in scene %s\n", where.c_str(), verb, step.node.c_str(),
                              tapResultName(result), engine_->currentSceneName().c_str());
                 return StepOutcome::Failed;
             }

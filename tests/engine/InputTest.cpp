@@ -202,6 +202,37 @@ TEST(Gestures, GesturesBubbleToTheFirstHandlerUpTheTree) {
     EXPECT_EQ(te->tapNode("Ghost"), Engine::TapResult::Missed);
 }
 
+// Scripts reach nodes by a path of names and hold them down for long presses.
+TEST(Gestures, ScriptedHoldIsALongPressAndPathsPickTheNodeBelowTheirOuterName) {
+    TestEngine te;
+    Node& root = te.openScene().root();
+    std::vector<std::string> left, right;
+    Node& a = box(root, "Left", {300, 500}, {200, 200});
+    Node& b = box(root, "Right", {700, 500}, {200, 200});
+    box(a, "Layer", {100, 100}, {80, 80}).addComponent<GestureLog>().journal = &left;
+    box(b, "Layer", {100, 100}, {80, 80}).addComponent<GestureLog>().journal = &right;
+    EXPECT_EQ(te->find("Right/Layer")->parent(), &b);
+    EXPECT_EQ(te->find("Right/Nothing"), nullptr);
+
+    EXPECT_EQ(te->holdNode("Right/Layer"), Engine::TapResult::Delivered);
+    te.frames(3, 0.1f);  // not long enough yet
+    EXPECT_TRUE(right.empty());
+    te.frames(5, 0.1f);
+    EXPECT_EQ(right, (std::vector<std::string>{"long"}));
+    EXPECT_FALSE(te->isPointerDown());  // lifted again, without a tap
+    te.frames(3, 0.1f);
+    EXPECT_EQ(right, (std::vector<std::string>{"long"}));
+    EXPECT_TRUE(left.empty());
+
+    // A tap in between drops the hold: no long press comes after it.
+    EXPECT_EQ(te->holdNode("Left/Layer"), Engine::TapResult::Delivered);
+    te.frames(1, 0.1f);
+    te->tapNode("Left/Layer");
+    te.frames(8, 0.1f);
+    EXPECT_EQ(left, (std::vector<std::string>{"tap"}));
+    EXPECT_EQ(te->holdNode("Nobody"), Engine::TapResult::NotFound);
+}
+
 TEST(Gestures, ButtonShowsPressedOnlyWhileHeld) {
     TestEngine te;
     Node& root = te.openScene().root();

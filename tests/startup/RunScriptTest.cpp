@@ -36,9 +36,10 @@ TEST(RunScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
         "4 advance 15m\n"
         "4 resume\n"
         "6 tap Shop Button\n"
+        "7 hold Holder_A1/Background\n"
         "9 quit\n");
     ASSERT_FALSE(script.error) << *script.error;
-    ASSERT_EQ(script.steps.size(), 7u);
+    ASSERT_EQ(script.steps.size(), 8u);
     EXPECT_EQ(script.steps[0].action, ScriptAction::Tap);
     EXPECT_EQ(script.steps[0].node, "AcceptButton");
     EXPECT_DOUBLE_EQ(script.steps[0].at, 1.5);
@@ -47,8 +48,10 @@ TEST(RunScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.steps[3].action, ScriptAction::Advance);
     EXPECT_DOUBLE_EQ(script.steps[3].span.totalMinutes(), 15);
     EXPECT_EQ(script.steps[5].node, "Shop Button");
-    EXPECT_EQ(script.steps[6].action, ScriptAction::Quit);
-    EXPECT_EQ(script.steps[6].line, 9);
+    EXPECT_EQ(script.steps[6].action, ScriptAction::Hold);
+    EXPECT_EQ(script.steps[6].node, "Holder_A1/Background");
+    EXPECT_EQ(script.steps[7].action, ScriptAction::Quit);
+    EXPECT_EQ(script.steps[7].line, 10);
 }
 
 TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
@@ -61,6 +64,7 @@ TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
         {"5 pause\n3 resume\n", "line 2: steps must come in time order"},
         {"1 jump\n", "line 1: unknown step \"jump\""},
         {"1 tap\n", "line 1: tap needs a node name"},
+        {"1 hold\n", "line 1: hold needs a node name"},
         {"\n# note\n1 pause now\n", "line 3: pause takes nothing after it"},
         {"1 pause\n2 advance\n", "line 2: advance needs one duration"},
         {"1 pause\n2 advance 3 weeks\n", "line 2: advance needs one duration"},
