@@ -96,8 +96,8 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     Text& plateText = text(plate, "", 36, kCocoa);
     // A sticker on the frame's corner: the room the player lives in.
     Node& marker = stretched(framed, "ActiveMarker", {0.5f, 0.925f}, {1.1f, 1.03f});
-    decoration(marker, "Images/Service/active_marker");
-    Node& markerText = stretched(marker, "Label", {0.34f, 0.12f}, {0.92f, 0.88f});
+    decoration(marker, "Images/Service/active_marker", false);
+    Node& markerText = stretched(marker, "Label", {0.22f, 0.14f}, {0.93f, 0.86f});
     text(markerText, shopText("InteriorShop_Active"), 30, kCocoa);
 
     // Two halves below: the base room on the left, the whole house on the right.
@@ -126,7 +126,10 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     Button& buyFull = pill(right, "BuyFullButton", "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f},
                            "Images/Service/button_yellow");
 
-    // Once the whole house is owned, one button in the middle moves in.
+    // Once the whole house is owned the halves make way for one button in the middle that moves
+    // in, or for a line saying the player lives here.
+    Node& livesInWhole = stretched(page, "LivesInWholeHouse", {0.1f, 0.08f}, {0.9f, 0.19f});
+    text(livesInWhole, shopText("InteriorShop_Active"), 44, kCocoa);
     Button& moveFull = pill(page, "MoveInFullButton", "InteriorShop_MoveIn", {0.3f, 0.08f}, {0.7f, 0.19f},
                             "Images/Service/button_green");
 
@@ -147,6 +150,9 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     preview.buyHalfButton = &buyHalf;
     preview.stateText = &plateText;
     preview.livesHere = &livesHere;
+    preview.livesInWholeHouse = &livesInWhole;
+    preview.baseRoomPanel = &left;
+    preview.wholeHousePanel = &right;
     preview.bindButtons();
     preview.setLevel(std::move(level));
     return preview;
@@ -233,6 +239,9 @@ void LevelPreview::refreshRest() {
                             : state == RoomState::BaseOwned ? "InteriorShop_StateBase"
                                                             : "InteriorShop_StateForSale"));
     show(livesHere, state == RoomState::BaseOwned && active);
+    show(livesInWholeHouse, state == RoomState::Expanded && active);
+    show(baseRoomPanel, state != RoomState::Expanded);
+    show(wholeHousePanel, state != RoomState::Expanded);
 
     switch (state) {
         case RoomState::Expanded:

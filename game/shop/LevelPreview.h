@@ -53,6 +53,9 @@ public:
     // What the frame's name plate says of the room, and the note on the base room lived in.
     Ref<Text> stateText;
     Ref<Node> livesHere;
+    Ref<Node> livesInWholeHouse;
+    Ref<Node> baseRoomPanel;
+    Ref<Node> wholeHousePanel;
 
     // --- pictures ---
     std::string boughtFull = "Images/Service/level_frame_full";

@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
+#include "game/gifts/MoneyIndicator.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelHooks.h"
 #include "game/scenes/SceneButtons.h"
@@ -54,24 +55,6 @@ Node& backdrop(Node& parent, const std::string& name, const std::string& titleKe
     picture(ribbon, "Images/Service/ribbon", rose);
     label(ribbon, "Title", titleKey, {0.16f, 0.22f}, {0.84f, 0.8f}, 0.028f, white, FontStyle::Bold);
     return group;
-}
-
-void balancePill(Node& parent, const std::string& name, Vec2 min, Vec2 max, bool gold) {
-    Node& pill = area(parent, name, min, max);
-    picture(pill, "Images/Service/balance_pill", cream);
-    Node& icon = area(pill, "Icon", {0.02f, -0.12f}, {0.3f, 1.12f});
-    picture(icon, gold ? "Images/Service/icon_purrgems" : "Images/Service/icon_money", peach).setPreserveAspect(true);
-    Node& value = area(pill, "Value", {0.32f, 0.1f}, {0.94f, 0.9f});
-    Text& t = value.addComponent<Text>();
-    t.setFontSize(52);
-    t.setFontStyle(FontStyle::Bold);
-    t.setColor(cocoa);
-    t.setBestFit(true);
-    t.setAlignment(HAlign::Center, VAlign::Middle);
-    WalletBalance& balance = pill.addComponent<WalletBalance>();
-    balance.gold = gold;
-    balance.text = &t;
-    balance.refresh();
 }
 
 Dropdown& dropdown(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
@@ -129,8 +112,8 @@ void buildShopScene(Scene& scene) {
     back.node().addComponent<BackButton>();
     Button& switcher = iconButton(ui, "SwitchButton", "", {0.91f, 0.935f}, 0.14f, "Images/Service/btn_storage", sky);
 
-    balancePill(ui, "Money", {0.06f, 0.842f}, {0.46f, 0.882f}, false);
-    balancePill(ui, "Gold", {0.54f, 0.842f}, {0.94f, 0.882f}, true);
+    MoneyIndicator::build(ui, "Money", {0.06f, 0.842f}, {0.46f, 0.882f}, false);
+    MoneyIndicator::build(ui, "Gold", {0.54f, 0.842f}, {0.94f, 0.882f}, true);
 
     PageSnapper& snapper = pager(ui, "Pages", {0, 0.19f}, {1, 0.765f});
     PaginatorLayout& pages = snapper.node().addComponent<PaginatorLayout>();
@@ -207,8 +190,8 @@ void buildInteriorShopScene(Scene& scene) {
     Button& backButton =
         iconButton(ui, "BackButton", "", {0.09f, 0.935f}, 0.14f, "Images/Service/btn_back", peach);
     backButton.node().addComponent<BackButton>();
-    balancePill(ui, "Money", {0.06f, 0.842f}, {0.46f, 0.882f}, false);
-    balancePill(ui, "Gold", {0.54f, 0.842f}, {0.94f, 0.882f}, true);
+    MoneyIndicator::build(ui, "Money", {0.06f, 0.842f}, {0.46f, 0.882f}, false);
+    MoneyIndicator::build(ui, "Gold", {0.54f, 0.842f}, {0.94f, 0.882f}, true);
 
     PageSnapper& snapper = pager(ui, "Pages", {0, 0.02f}, {1, 0.83f});
     Button& prev = arrow(ui, "PrevButton", {0.06f, 0.56f}, true);
@@ -245,7 +228,6 @@ void registerShopComponents(ComponentRegistry& registry) {
     registry.add<GoodsFilter>("GoodsFilter");
     registry.add<SceneTypeSelector>("SceneTypeSelector");
     registry.add<FoodRating>("FoodRating");
-    registry.add<WalletBalance>("WalletBalance");
     registry.add<DropdownSkin>("DropdownSkin");
     registry.add<PageArrow>("PageArrow");
     registry.add<DescriptionLine>("DescriptionLine");

@@ -15,20 +15,6 @@
 
 namespace pawvilla {
 
-void WalletBalance::awake() {
-    auto& event = gold ? GameState::goldEvent() : GameState::moneyEvent();
-    changed_ = event.subscribe([this](int value) {
-        if (Text* t = text.get()) t->setText(std::to_string(value));
-    });
-    refresh();
-}
-
-void WalletBalance::refresh() {
-    if (Text* t = text.get()) t->setText(std::to_string(gold ? GameState::getGold() : GameState::getMoney()));
-}
-
-void WalletBalance::onDestroy() { changed_ = {}; }
-
 void PageCounter::lateUpdate(float) {
     int count = 0;
     int current = 0;

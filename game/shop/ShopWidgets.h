@@ -16,20 +16,6 @@ class Node;
 class PaginatorLayout;
 class Text;
 
-// Shows the silver or the gold balance, and follows every change of it.
-class WalletBalance : public Component {
-public:
-    bool gold = false;
-    Ref<Text> text;
-
-    void awake() override;
-    void onDestroy() override;
-    void refresh();
-
-private:
-    Subscription changed_;
-};
-
 // "3 / 12" under a paged list (a goods list's pages, or a bare pager's). What only makes sense
 // with several pages (the counter's panel, the arrows) shows only then.
 class PageCounter : public Component {

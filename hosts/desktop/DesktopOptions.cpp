@@ -13,7 +13,7 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")->check(CLI::NonNegativeNumber);
     app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--script", o.script,
-                   "Timed steps, one per line: '<seconds> tap <node name>', pause, resume, back, quit");
+                   "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), pause, resume, back, quit");
     app.add_flag("--offscreen", o.offscreen, "No window: draw in memory with the software renderer (for --screenshot)");
     app.add_flag("--software", o.software, "Use the software renderer in the window too");
     app.add_option("--width", o.width, "Offscreen picture width in pixels (default 540)")->check(CLI::Range(16, 8192));

@@ -133,6 +133,7 @@ TEST_F(NewPlayer, BuysTheTutorialItemInTheShopAndSetsItUpInTheHouse) {
     ASSERT_TRUE(runUntil("ShopScene", 40));
     frames(120);
     EXPECT_EQ(text("Money"), "40");
+    EXPECT_EQ(text("Gold"), "0");  // silver was spent: the gold pill does not follow it
 }
 
 }  // namespace

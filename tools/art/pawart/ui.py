@@ -699,12 +699,11 @@ def level_frame_notbought(p, w, h):
     _frame(p, w, h, "greyl")
 
 
-@pic("active_marker", 200, 80, note="room page: the active room")
+@pic("active_marker", 300, 80, note="room page: the active room (its label goes right of the paw)")
 def active_marker(p, w, h):
     p.g.rect(6, 10, w - 12, h - 16, rx=(h - 16) / 2, fill=p.grad("leaf", "v", 0.2), stroke=line_of("leaf"),
              stroke_width=4)
     kit.paw(p, 44, 44, 12, "#ffffff")
-    g_check(p, w - 48, 40, 26)
 
 
 # ---------------------------------------------------------------------------
