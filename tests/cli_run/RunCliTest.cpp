@@ -112,6 +112,46 @@ TEST_F(RunCli, AcceptingTheConsentOpensTheLevelAndIsSaved) {
     EXPECT_EQ(longOf(saved, "ask_for_notifications"), 2);
 }
 
+// A new player's first steps, each session a run of its own on the same save: buy and set up the
+// tutorial cushion, find it in storage (a placed item there offers to be put away, which the
+// player declines), take it away in the room with a long press instead, fill a
+// bowl; then, with gold given, extend the house, buy the hot spring inn and move in with the food.
+TEST_F(RunCli, ANewPlayerFurnishesTheHouseAndMovesWithTheFood) {
+    auto r = run("2026-12-22T10:00:00", "12s",
+                 "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+                 "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto saved = dump();
+    EXPECT_EQ(saved.at("placed_items_TwoStoriedHouseScene").at("value"),
+              R"({"locations":[{"item_id":"S_RoundCushion2","space_id":"TSH_g0_s1"}]})");
+    EXPECT_EQ(saved.at("money").at("value"), 40);
+
+    r = run("2026-12-22T10:05:00", "12s",
+            "2 tap StorageButton\n4 tap ShopItemS_RoundCushion2\n5 tap NoButton\n6 tap BackButton\n"
+            "7 hold Holder_TSH_g0_s1\n9 tap YesButton\n10 tap Holder_TSH_g0_food\n11 tap RefillButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    saved = dump();
+    EXPECT_EQ(saved.at("placed_items_TwoStoriedHouseScene").at("value"), R"({"locations":[]})");
+    EXPECT_EQ(saved.at("AvailableFood_TSH_g0_food").at("value"), 100.0);
+    EXPECT_NE(saved.at("bought_items").at("value").get<std::string>().find("S_RoundCushion2"), std::string::npos);
+
+    ASSERT_EQ(cli({"prefs", "set", "gold", "--int", "400", "--save", save}).exitCode, 0);
+    r = run("2026-12-22T10:10:00", "20s",
+            "2 tap RoomsButton\n4 tap LevelTwoStoriedHouseScene/BuyFullButton\n6 tap YesButton\n"
+            "9 tap RoomsButton\n11 tap NextButton\n13 tap LevelOnsenScene/BuyFullButton\n15 tap YesButton\n"
+            "17 tap YesButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back(), "scene OnsenScene");
+    saved = dump();
+    // 45 gold for the extension of the starting house, 190 for the whole inn.
+    EXPECT_EQ(saved.at("gold").at("value"), 400 - 45 - 190);
+    EXPECT_EQ(saved.at("active_level").at("value"), "OnsenScene");
+    EXPECT_EQ(saved.at("expanded_levels").at("value"), "AxQK|TwoStoriedHouseSceneOnsenScene");
+    // The filled bowl came along into the inn's first food place; the house's bowls are empty.
+    EXPECT_EQ(saved.at("AvailableFood_ONS_g0_food").at("value"), 100.0);
+    EXPECT_EQ(saved.at("AvailableFood_TSH_g0_food").at("value"), 0.0);
+}
+
 TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
     ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
     ASSERT_EQ(cli({"prefs", "set", "is_tutorial_finished", "--int", "1", "--save", save}).exitCode, 0);
