@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -16,6 +17,7 @@
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/ScreenKit.h"
+#include "game/shop/LevelsSaleButton.h"
 
 namespace pawvilla {
 
@@ -110,6 +112,8 @@ Node& buildRegular(Node& root) {
         } else {
             b.node().addComponent<OpenSceneButton>(e.scene);
         }
+        // While the room sale runs, the room shop's button wears its countdown.
+        if (std::string_view(e.node) == "RoomsButton") LevelsSaleButton::attachTo(b.node());
     }
     // The gift jar waits beside the balances, and only while gifts are in it.
     GiftButton::build(ui, "GiftsButton", {0.9f, 0.952f}, 0.13f);

@@ -40,15 +40,24 @@ LevelsSaleButton* LevelsSaleButton::attachTo(Node& button) {
     if (Engine* e = Engine::instance()) picture.setSprite(e->resources().findSprite("Images/Service/sale_badge"));
     picture.setPreserveAspect(true);
     badge.addComponent<Button>();
-    Node& time = badge.createChild("Time");
-    time.setAnchors({-0.1f, -0.28f}, {1.1f, 0.05f});
+    // The time left, on a little plate under the tag so it reads over any background.
+    Node& plate = badge.createChild("TimePlate");
+    plate.setAnchors({-0.25f, -0.36f}, {1.25f, 0.08f});
+    plate.setSizeDelta({0, 0});
+    plate.setPosition({0, 0});
+    Image& plateImage = plate.addComponent<Image>();
+    if (Engine* e = Engine::instance()) plateImage.setSprite(e->resources().findSprite("Images/Service/balance_pill"));
+    plateImage.setRaycastTarget(false);
+    Node& time = plate.createChild("Time");
+    time.setAnchors({0.08f, 0.1f}, {0.92f, 0.9f});
     time.setSizeDelta({0, 0});
     time.setPosition({0, 0});
     Text& t = time.addComponent<Text>();
-    t.setFontSize(34);
+    t.setFontSize(40);
     t.setFontStyle(FontStyle::Bold);
-    t.setColor({0.85f, 0.1f, 0.1f, 1});
+    t.setColor({0.78f, 0.16f, 0.2f, 1});
     t.setBestFit(true);
+    t.setAlignment(HAlign::Center, VAlign::Middle);
     LevelsSaleButton& sale = badge.addComponent<LevelsSaleButton>();
     sale.timeText = &t;
     sale.refresh();

@@ -136,5 +136,19 @@ TEST_F(NewPlayer, BuysTheTutorialItemInTheShopAndSetsItUpInTheHouse) {
     EXPECT_EQ(text("Gold"), "0");  // silver was spent: the gold pill does not follow it
 }
 
+TEST_F(NewPlayer, TheRoomShopButtonWearsTheSaleBadgeWhileTheSaleRuns) {
+    ASSERT_TRUE(runUntil("ConsentScene"));
+    ASSERT_EQ(engine->tapNode("AcceptButton"), Engine::TapResult::Delivered);
+    ASSERT_TRUE(runUntil("TwoStoriedHouseScene"));
+    frames(2);
+    EXPECT_EQ(engine->find("RoomsButton/LevelsSaleButton"), nullptr) << "no sale yet";
+
+    GameState::setEventTime("interiors_sale", tp.clock->now());
+    GameState::showScene("TwoStoriedHouseScene", false, false);
+    ASSERT_TRUE(runUntil("TwoStoriedHouseScene"));
+    frames(2);
+    EXPECT_NE(engine->find("RoomsButton/LevelsSaleButton"), nullptr);
+}
+
 }  // namespace
 }  // namespace pawvilla
