@@ -7,19 +7,44 @@
 namespace pawvilla {
 namespace {
 
-// Fills the drop-down with the captions of the option texts, in their order.
 template <typename T>
-void fillOptions(Dropdown& d, const std::vector<std::pair<std::string, T>>& table) {
+using OptionTable = std::vector<std::pair<std::string, T>>;
+
+// The drop-down set on the component, else the one on its node.
+Dropdown* dropdownOf(const Ref<Dropdown>& set, const Component& owner) {
+    if (Dropdown* d = set.get()) return d;
+    return owner.hasNode() ? owner.node().getComponent<Dropdown>() : nullptr;
+}
+
+// Fills the drop-down with the captions of the option texts, in their order, and raises `event`
+// with what the option a player picks stands for.
+template <typename T>
+Subscription bindOptions(Dropdown& d, const OptionTable<T>& table, Event<T>& event) {
     std::vector<std::string> captions;
     for (const auto& [text, value] : table) captions.push_back(shopText(text));
     d.setOptions(std::move(captions));
+    return d.onValueChanged.subscribe([&table, &event](int index) {
+        if (index >= 0 && index < int(table.size())) event(table[size_t(index)].second);
+    });
 }
 
 template <typename T>
-int indexOf(const std::vector<std::pair<std::string, T>>& table, T value) {
+void selectOption(Dropdown* d, const OptionTable<T>& table, T value) {
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].second == value) return int(i);
-    return -1;
+        if (d && table[i].second == value) d->setValueWithoutNotify(int(i));
+}
+
+template <typename T>
+T selectedOption(const Dropdown* d, const OptionTable<T>& table, T fallback) {
+    if (!d || d->value() < 0 || d->value() >= int(table.size())) return fallback;
+    return table[size_t(d->value())].second;
+}
+
+template <typename T>
+std::optional<T> optionOf(const OptionTable<T>& table, const std::string& optionText) {
+    for (const auto& [text, value] : table)
+        if (text == optionText) return value;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -33,38 +58,20 @@ const std::vector<std::pair<std::string, GoodsType>>& GoodsFilter::optionTexts()
 }
 
 std::optional<GoodsType> GoodsFilter::kindOf(const std::string& optionText) {
-    for (const auto& [text, kind] : optionTexts())
-        if (text == optionText) return kind;
-    return std::nullopt;
-}
-
-Dropdown* GoodsFilter::target() const {
-    if (Dropdown* d = dropdown.get()) return d;
-    return hasNode() ? node().getComponent<Dropdown>() : nullptr;
+    return optionOf(optionTexts(), optionText);
 }
 
 void GoodsFilter::awake() {
-    Dropdown* d = target();
-    if (!d) return;
-    dropdown = d;
-    fillOptions(*d, optionTexts());
-    changed_ = d->onValueChanged.subscribe([this](int index) {
-        const auto& table = optionTexts();
-        if (index >= 0 && index < int(table.size())) onFilterChanged(table[size_t(index)].second);
-    });
+    if (Dropdown* d = dropdownOf(dropdown, *this)) {
+        dropdown = d;
+        changed_ = bindOptions(*d, optionTexts(), onFilterChanged);
+    }
 }
 
-void GoodsFilter::setSelectedType(GoodsType kind) {
-    Dropdown* d = target();
-    int index = indexOf(optionTexts(), kind);
-    if (d && index >= 0) d->setValueWithoutNotify(index);
-}
+void GoodsFilter::setSelectedType(GoodsType kind) { selectOption(dropdownOf(dropdown, *this), optionTexts(), kind); }
 
 GoodsType GoodsFilter::selectedType() const {
-    Dropdown* d = target();
-    const auto& table = optionTexts();
-    if (!d || d->value() < 0 || d->value() >= int(table.size())) return GoodsType::all;
-    return table[size_t(d->value())].second;
+    return selectedOption(dropdownOf(dropdown, *this), optionTexts(), GoodsType::all);
 }
 
 const std::vector<std::pair<std::string, SceneType>>& SceneTypeSelector::optionTexts() {
@@ -76,38 +83,22 @@ const std::vector<std::pair<std::string, SceneType>>& SceneTypeSelector::optionT
 }
 
 std::optional<SceneType> SceneTypeSelector::sceneTypeOf(const std::string& optionText) {
-    for (const auto& [text, type] : optionTexts())
-        if (text == optionText) return type;
-    return std::nullopt;
-}
-
-Dropdown* SceneTypeSelector::target() const {
-    if (Dropdown* d = dropdown.get()) return d;
-    return hasNode() ? node().getComponent<Dropdown>() : nullptr;
+    return optionOf(optionTexts(), optionText);
 }
 
 void SceneTypeSelector::awake() {
-    Dropdown* d = target();
-    if (!d) return;
-    dropdown = d;
-    fillOptions(*d, optionTexts());
-    changed_ = d->onValueChanged.subscribe([this](int index) {
-        const auto& table = optionTexts();
-        if (index >= 0 && index < int(table.size())) onSceneChanged(table[size_t(index)].second);
-    });
+    if (Dropdown* d = dropdownOf(dropdown, *this)) {
+        dropdown = d;
+        changed_ = bindOptions(*d, optionTexts(), onSceneChanged);
+    }
 }
 
 void SceneTypeSelector::setSelectedType(SceneType type) {
-    Dropdown* d = target();
-    int index = indexOf(optionTexts(), type);
-    if (d && index >= 0) d->setValueWithoutNotify(index);
+    selectOption(dropdownOf(dropdown, *this), optionTexts(), type);
 }
 
 SceneType SceneTypeSelector::selectedType() const {
-    Dropdown* d = target();
-    const auto& table = optionTexts();
-    if (!d || d->value() < 0 || d->value() >= int(table.size())) return SceneType::Shop;
-    return table[size_t(d->value())].second;
+    return selectedOption(dropdownOf(dropdown, *this), optionTexts(), SceneType::Shop);
 }
 
 }  // namespace pawvilla

@@ -34,7 +34,6 @@ public:
     void awake() override;
 
 private:
-    Dropdown* target() const;
     Subscription changed_;
 };
 
@@ -53,7 +52,6 @@ public:
     void awake() override;
 
 private:
-    Dropdown* target() const;
     Subscription changed_;
 };
 
