@@ -1,13 +1,18 @@
 // The cost of coming back: the full restart's replay of the time the player was away, on a real
 // level furnished for eight cats with the dearest food, the real rules and the SQLite save.
 //
-// Beside it, in the same run, two yardsticks for the same absences:
-//   Naive  the same replay on a save that commits every single write to SQLite at once;
-//   Floor  a bare loop making as many generation steps as the replay did, each doing only its
-//          random draws and the delay arithmetic.
-// Each replay reports "x_naive" (how many times faster than the naive save; the goal is at least
-// 100) and "x_floor" (how many times slower than the floor; the goal is at most 3). The ratios
-// use the mean times measured so far in this run, so the replay is run after both yardsticks.
+// Beside it, in the same run, yardsticks for the same absences:
+//   Naive       the same replay on the save as one would first write it: a SQLite table with the
+//               library's defaults (rollback journal, full sync) where every single write is a
+//               statement of its own, committed at once;
+//   CommitEach  the same replay on our own save (write-ahead log, normal sync) asked to commit
+//               after every single write: what the per-frame commit alone saves;
+//   Floor       a bare loop making as many generation steps as the replay did, each doing only
+//               its random draws and the delay arithmetic.
+// After each replay the run prints how many times faster it was than the naive save (the goal is
+// at least 100) and than committing each write, and how many times slower than the floor (the
+// goal is at most 3). The ratios use the mean times measured so far in this run, so the replay
+// is run after the yardsticks.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,8 +20,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "base/Random.h"
 #include "engine/Engine.h"
@@ -86,7 +95,94 @@ public:
     std::string platformName() const override { return "Linux"; }
 };
 
-// The naive save: every write is made durable on its own, at once.
+// The naive save: one SQLite table with the library's defaults, every write its own statement
+// and so its own transaction, made durable at once.
+class NaiveSqliteSave : public KeyValueStore {
+public:
+    explicit NaiveSqliteSave(const std::string& path) {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
+        exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER, value)");
+        sqlite3_prepare_v2(db_, "SELECT kind, value FROM prefs WHERE key = ?", -1, &get_, nullptr);
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)", -1, &put_, nullptr);
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &erase_, nullptr);
+    }
+    ~NaiveSqliteSave() override {
+        for (sqlite3_stmt* s : {get_, put_, erase_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    bool ok() const { return get_ && put_ && erase_; }
+
+    int32_t getInt(const std::string& k, int32_t d) const override {
+        auto v = read(k);
+        return v && std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v) : d;
+    }
+    float getFloat(const std::string& k, float d) const override {
+        auto v = read(k);
+        return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : d;
+    }
+    std::string getString(const std::string& k, const std::string& d) const override {
+        auto v = read(k);
+        return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : d;
+    }
+    void setInt(const std::string& k, int32_t v) override { write(k, v); }
+    void setFloat(const std::string& k, float v) override { write(k, v); }
+    void setString(const std::string& k, const std::string& v) override { write(k, v); }
+    bool hasKey(const std::string& k) const override { return read(k).has_value(); }
+    void deleteKey(const std::string& k) override {
+        sqlite3_bind_text(erase_, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
+        sqlite3_step(erase_);
+        sqlite3_reset(erase_);
+    }
+    void deleteAll() override { exec("DELETE FROM prefs"); }
+    std::map<std::string, StoredValue> all() const override {
+        std::map<std::string, StoredValue> out;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &s, nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            if (auto v = read(key)) out.emplace(key, *v);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+    bool commit() override { return true; }  // every write is already durable
+    bool hasPendingChanges() const override { return false; }
+
+private:
+    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    std::optional<StoredValue> read(const std::string& k) const {
+        std::optional<StoredValue> v;
+        sqlite3_bind_text(get_, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(get_) == SQLITE_ROW) {
+            switch (sqlite3_column_int(get_, 0)) {
+                case 0: v = int32_t(sqlite3_column_int(get_, 1)); break;
+                case 1: v = float(sqlite3_column_double(get_, 1)); break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(get_, 1));
+                    v = std::string(text ? text : "", size_t(sqlite3_column_bytes(get_, 1)));
+                }
+            }
+        }
+        sqlite3_reset(get_);
+        return v;
+    }
+    void write(const std::string& k, const StoredValue& v) {
+        sqlite3_bind_text(put_, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(put_, 2, int(v.index()));
+        if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put_, 3, *i);
+        if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put_, 3, *f);
+        if (auto* t = std::get_if<std::string>(&v)) sqlite3_bind_blob(put_, 3, t->data(), int(t->size()), SQLITE_TRANSIENT);
+        sqlite3_step(put_);
+        sqlite3_reset(put_);
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+};
+
+// Our own save, asked to make every write durable on its own, at once.
 class CommitEveryWrite : public KeyValueStore {
 public:
     explicit CommitEveryWrite(std::unique_ptr<SqliteKeyValueStore> inner) : inner_(std::move(inner)) {}
@@ -128,6 +224,7 @@ struct House {
     std::shared_ptr<BenchClock> clock = std::make_shared<BenchClock>();
     std::shared_ptr<KeyValueStore> buffered;
     std::shared_ptr<KeyValueStore> naive;
+    std::shared_ptr<KeyValueStore> commitEach;
     std::unique_ptr<Engine> engine;
     std::string error;
 
@@ -138,15 +235,18 @@ struct House {
 
     House() {
         auto a = SqliteKeyValueStore::open(folder.path + "/save.db");
-        auto b = SqliteKeyValueStore::open(folder.path + "/naive.db");
-        if (!a.store || !b.store) {
+        auto b = SqliteKeyValueStore::open(folder.path + "/commit-each.db");
+        auto plain = std::make_shared<NaiveSqliteSave>(folder.path + "/naive.db");
+        if (!a.store || !b.store || !plain->ok()) {
             error = "cannot open a save in " + folder.path;
             return;
         }
         buffered = std::shared_ptr<KeyValueStore>(std::move(a.store));
-        naive = std::make_shared<CommitEveryWrite>(std::move(b.store));
+        commitEach = std::make_shared<CommitEveryWrite>(std::move(b.store));
+        naive = plain;
         use(buffered);
         furnish(*buffered);
+        furnish(*commitEach);
         furnish(*naive);
 
         EngineConfig config;
@@ -242,14 +342,14 @@ std::map<int64_t, int>& stepsFor() {
 
 TimeSpan absence(int64_t minutes) { return TimeSpan::fromMinutes(double(minutes)); }
 
-void replay(benchmark::State& state, bool naiveSave) {
+void replay(benchmark::State& state, const std::shared_ptr<KeyValueStore> House::*save) {
     House& house = House::get();
     if (!house.error.empty()) {
         state.SkipWithError(house.error.c_str());
         return;
     }
     const int64_t minutes = state.range(0);
-    const auto& store = naiveSave ? house.naive : house.buffered;
+    const auto& store = house.*save;
     int steps = 0;
     int64_t visits = 0;
     for (auto _ : state) {
@@ -272,7 +372,11 @@ void replay(benchmark::State& state, bool naiveSave) {
 }
 
 void BM_CatchUpNaiveSave(benchmark::State& state) {
-    replay(state, true);
+    replay(state, &House::naive);
+}
+
+void BM_CatchUpCommitEachWrite(benchmark::State& state) {
+    replay(state, &House::commitEach);
 }
 
 void BM_CatchUpFloor(benchmark::State& state) {
@@ -328,7 +432,7 @@ void BM_CatchUpFloor(benchmark::State& state) {
 }
 
 void BM_CatchUp(benchmark::State& state) {
-    replay(state, false);
+    replay(state, &House::buffered);
 }
 
 // The ratios need the yardsticks' times: a reporter that keeps them and prints the ratios.
@@ -347,10 +451,12 @@ public:
             const std::string arg = name.substr(std::string("BM_CatchUp/").size());
             const double mine = means()[name];
             const double naive = means()["BM_CatchUpNaiveSave/" + arg];
+            const double each = means()["BM_CatchUpCommitEachWrite/" + arg];
             const double floor = means()["BM_CatchUpFloor/" + arg];
-            if (mine <= 0 || naive <= 0 || floor <= 0) continue;
-            printf("  away %6s min: %7.1fx faster than the naive save (goal >= 100), %7.1fx the floor (goal <= 3)\n",
-                   arg.c_str(), naive / mine, mine / floor);
+            if (mine <= 0 || naive <= 0 || each <= 0 || floor <= 0) continue;
+            printf("  away %6s min: %7.1fx faster than the naive save (goal >= 100), %5.1fx faster than committing "
+                   "each write, %4.1fx the floor (goal <= 3)\n",
+                   arg.c_str(), naive / mine, each / mine, mine / floor);
         }
     }
 };
@@ -358,6 +464,7 @@ public:
 // One hour, one day, seven days and thirty days away, in minutes.
 #define ABSENCES Arg(60)->Arg(24 * 60)->Arg(7 * 24 * 60)->Arg(30 * 24 * 60)
 BENCHMARK(BM_CatchUpNaiveSave)->ABSENCES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatchUpCommitEachWrite)->ABSENCES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatchUpFloor)->ABSENCES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUp)->ABSENCES->Unit(benchmark::kMicrosecond);
 
