@@ -38,6 +38,7 @@ struct EngineConfig {
     Vec2 screenSize{1080, 1920};                  // logical screen size
     std::shared_ptr<Clock> clock;                 // null: platform().clock
     std::shared_ptr<ImageInfoSource> imageInfo;   // null: HeaderImageInfoSource
+    std::shared_ptr<TemplateDocuments> templateDocuments;  // null: the engine's own
 };
 
 // Progress of an asynchronous scene load.

@@ -97,4 +97,11 @@ std::optional<ImageInfo> HeaderImageInfoSource::read(const std::filesystem::path
     return readSvg(bytes);
 }
 
+std::optional<ImageInfo> RememberingImageInfoSource::read(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    auto it = read_.find(key);
+    if (it == read_.end()) it = read_.emplace(key, inner_->read(file)).first;
+    return it->second;
+}
+
 }  // namespace pawvilla

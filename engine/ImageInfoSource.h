@@ -5,6 +5,7 @@
 // `HeaderImageInfoSource` reads only PNG and SVG headers and treats every pixel as opaque.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,18 @@ public:
 
     static std::optional<ImageInfo> readPng(const std::string& bytes);
     static std::optional<ImageInfo> readSvg(const std::string& text);
+};
+
+// Reads each file once through another source and answers from memory after that: for hosts
+// that open the game many times over on files that do not change.
+class RememberingImageInfoSource : public ImageInfoSource {
+public:
+    explicit RememberingImageInfoSource(std::shared_ptr<ImageInfoSource> inner) : inner_(std::move(inner)) {}
+    std::optional<ImageInfo> read(const std::filesystem::path& file) override;
+
+private:
+    std::shared_ptr<ImageInfoSource> inner_;
+    std::map<std::string, std::optional<ImageInfo>> read_;
 };
 
 }  // namespace pawvilla

@@ -344,13 +344,16 @@ struct Templates::Build {
     }
 };
 
-Templates::Templates(Resources& resources, ComponentRegistry& registry) : resources_(resources), registry_(registry) {}
+Templates::Templates(Resources& resources, ComponentRegistry& registry, std::shared_ptr<TemplateDocuments> parsed)
+    : resources_(resources),
+      registry_(registry),
+      parsed_(parsed ? std::move(parsed) : std::make_shared<TemplateDocuments>()) {}
 
 const json* Templates::document(const std::string& path, std::string& file, std::vector<std::string>& errors) {
     auto resolved = resources_.resolveText(path);
     file = resolved ? resolved->lexically_relative(resources_.root()).generic_string() : path;
-    auto it = parsed_.find(path);
-    if (it != parsed_.end()) return &it->second;
+    auto it = parsed_->find(path);
+    if (it != parsed_->end()) return &it->second;
     if (!resolved) {
         errors.push_back(path + ": template not found");
         return nullptr;
@@ -358,7 +361,7 @@ const json* Templates::document(const std::string& path, std::string& file, std:
     auto text = resources_.text(path);
     try {
         json doc = json::parse(text.value_or(""));
-        return &parsed_.emplace(path, std::move(doc)).first->second;
+        return &parsed_->emplace(path, std::move(doc)).first->second;
     } catch (const json::exception& e) {
         errors.push_back(file + ": not valid JSON: " + e.what());
         return nullptr;

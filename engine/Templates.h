@@ -98,9 +98,15 @@ private:
     std::vector<std::string> errors_;
 };
 
+// Template files as parsed, by resource path. Engines opened one after another on the same
+// assets may share one (a host that opens the game many times over); by default each engine
+// has its own.
+using TemplateDocuments = std::map<std::string, nlohmann::json>;
+
 class Templates {
 public:
-    Templates(Resources& resources, ComponentRegistry& registry);
+    Templates(Resources& resources, ComponentRegistry& registry,
+              std::shared_ptr<TemplateDocuments> parsed = nullptr);
 
     struct Result {
         std::unique_ptr<Node> node;       // null when anything went wrong
@@ -121,7 +127,7 @@ public:
     // The errors a load would report (start-up checks of every template).
     std::vector<std::string> validate(const std::string& path);
 
-    void clearCache() { parsed_.clear(); }
+    void clearCache() { parsed_->clear(); }
 
 private:
     struct Build;
@@ -133,7 +139,7 @@ private:
 
     Resources& resources_;
     ComponentRegistry& registry_;
-    std::map<std::string, nlohmann::json> parsed_;
+    std::shared_ptr<TemplateDocuments> parsed_;
 };
 
 }  // namespace pawvilla

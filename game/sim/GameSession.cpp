@@ -48,7 +48,10 @@ void forgetGameProcessState() {
 }
 
 GameSession::GameSession(std::filesystem::path assets, std::shared_ptr<SteppedClock> clock)
-    : assets_(std::move(assets)), clock_(std::move(clock)) {}
+    : assets_(std::move(assets)),
+      clock_(std::move(clock)),
+      pictures_(std::make_shared<RememberingImageInfoSource>(std::make_shared<HeaderImageInfoSource>())),
+      templates_(std::make_shared<TemplateDocuments>()) {}
 
 GameSession::~GameSession() {
     engine_.reset();
@@ -69,6 +72,8 @@ void GameSession::open() {
     config.assetsRoot = assets_;
     config.screenSize = {1080, 1920};  // the logical screen the art and level data are laid out on
     config.clock = clock_;
+    config.imageInfo = pictures_;
+    config.templateDocuments = templates_;
     engine_ = std::make_unique<Engine>(config);
     registerGameScenes(*engine_);
     engine_->loadScene(SceneNames::loader);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "engine/ImageInfoSource.h"
+#include "engine/Templates.h"
 
 namespace pawvilla {
 
@@ -50,6 +52,11 @@ public:
 private:
     std::filesystem::path assets_;
     std::shared_ptr<SteppedClock> clock_;
+    // What every opening reads from files that do not change between openings: picture sizes
+    // and template documents, read once for the whole simulation. Each opening still builds its
+    // catalogue, levels and rules anew from them.
+    std::shared_ptr<ImageInfoSource> pictures_;
+    std::shared_ptr<TemplateDocuments> templates_;
     std::unique_ptr<Engine> engine_;
 };
 
