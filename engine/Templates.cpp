@@ -58,95 +58,73 @@ void FieldReader::typeError(const std::string& key, const char* expected) {
     error("field \"" + key + "\": expected " + expected);
 }
 
-std::string FieldReader::string(const std::string& key, const std::string& fallback) {
+const json* FieldReader::takeIf(const std::string& key, bool (*fits)(const json&), const char* expected) {
     const json* j = take(key);
-    if (!j) return fallback;
-    if (!j->is_string()) {
-        typeError(key, "a text");
-        return fallback;
-    }
-    return j->get<std::string>();
+    if (!j || fits(*j)) return j;
+    typeError(key, expected);
+    return nullptr;
+}
+
+namespace {
+
+bool allNumbers(const json& j) {
+    return std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); });
+}
+
+}  // namespace
+
+std::string FieldReader::string(const std::string& key, const std::string& fallback) {
+    const json* j = takeIf(key, [](const json& v) { return v.is_string(); }, "a text");
+    return j ? j->get<std::string>() : fallback;
 }
 
 float FieldReader::number(const std::string& key, float fallback) {
-    const json* j = take(key);
-    if (!j) return fallback;
-    if (!j->is_number()) {
-        typeError(key, "a number");
-        return fallback;
-    }
-    return j->get<float>();
+    const json* j = takeIf(key, [](const json& v) { return v.is_number(); }, "a number");
+    return j ? j->get<float>() : fallback;
 }
 
 int FieldReader::integer(const std::string& key, int fallback) {
-    const json* j = take(key);
-    if (!j) return fallback;
-    if (!j->is_number_integer()) {
-        typeError(key, "a whole number");
-        return fallback;
-    }
-    return j->get<int>();
+    const json* j = takeIf(key, [](const json& v) { return v.is_number_integer(); }, "a whole number");
+    return j ? j->get<int>() : fallback;
 }
 
 bool FieldReader::boolean(const std::string& key, bool fallback) {
-    const json* j = take(key);
-    if (!j) return fallback;
-    if (!j->is_boolean()) {
-        typeError(key, "true or false");
-        return fallback;
-    }
-    return j->get<bool>();
+    const json* j = takeIf(key, [](const json& v) { return v.is_boolean(); }, "true or false");
+    return j ? j->get<bool>() : fallback;
 }
 
 Vec2 FieldReader::vec2(const std::string& key, Vec2 fallback) {
-    const json* j = take(key);
-    if (!j) return fallback;
-    if (!j->is_array() || j->size() != 2 || !(*j)[0].is_number() || !(*j)[1].is_number()) {
-        typeError(key, "[x, y]");
-        return fallback;
-    }
-    return {(*j)[0].get<float>(), (*j)[1].get<float>()};
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_array() && v.size() == 2 && allNumbers(v); }, "[x, y]");
+    return j ? Vec2{(*j)[0].get<float>(), (*j)[1].get<float>()} : fallback;
 }
 
 Color FieldReader::color(const std::string& key, Color fallback) {
-    const json* j = take(key);
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_array() && (v.size() == 3 || v.size() == 4) && allNumbers(v); },
+        "[r, g, b] or [r, g, b, a] with values 0..1");
     if (!j) return fallback;
-    if (!j->is_array() || (j->size() != 3 && j->size() != 4) ||
-        !std::all_of(j->begin(), j->end(), [](const json& v) { return v.is_number(); })) {
-        typeError(key, "[r, g, b] or [r, g, b, a] with values 0..1");
-        return fallback;
-    }
-    Color c{(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), j->size() == 4 ? (*j)[3].get<float>() : 1.0f};
-    return c;
+    return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), j->size() == 4 ? (*j)[3].get<float>() : 1.0f};
 }
 
 std::vector<std::string> FieldReader::strings(const std::string& key) {
-    const json* j = take(key);
-    if (!j) return {};
-    if (!j->is_array() || !std::all_of(j->begin(), j->end(), [](const json& v) { return v.is_string(); })) {
-        typeError(key, "a list of texts");
-        return {};
-    }
-    return j->get<std::vector<std::string>>();
+    const json* j = takeIf(
+        key,
+        [](const json& v) {
+            return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
+        },
+        "a list of texts");
+    return j ? j->get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
 std::vector<float> FieldReader::numbers(const std::string& key) {
-    const json* j = take(key);
-    if (!j) return {};
-    if (!j->is_array() || !std::all_of(j->begin(), j->end(), [](const json& v) { return v.is_number(); })) {
-        typeError(key, "a list of numbers");
-        return {};
-    }
-    return j->get<std::vector<float>>();
+    const json* j = takeIf(key, [](const json& v) { return v.is_array() && allNumbers(v); }, "a list of numbers");
+    return j ? j->get<std::vector<float>>() : std::vector<float>{};
 }
 
 Node* FieldReader::node(const std::string& key) {
-    const json* j = take(key);
+    const json* j = takeIf(key, [](const json& v) { return v.is_string(); }, "a node path");
     if (!j) return nullptr;
-    if (!j->is_string()) {
-        typeError(key, "a node path");
-        return nullptr;
-    }
     std::string path = j->get<std::string>();
     Node* n = root_.findPath(path);
     if (!n) error("field \"" + key + "\": no node at \"" + path + "\"");
@@ -176,13 +154,9 @@ std::vector<Node*> FieldReader::nodes(const std::string& key) {
 }
 
 SpriteRef FieldReader::sprite(const std::string& key) {
-    const json* j = take(key);
-    if (!j) return nullptr;
-    if (j->is_null()) return nullptr;
-    if (!j->is_string()) {
-        typeError(key, "a picture path");
-        return nullptr;
-    }
+    // null: no picture.
+    const json* j = takeIf(key, [](const json& v) { return v.is_null() || v.is_string(); }, "a picture path");
+    if (!j || j->is_null()) return nullptr;
     std::string path = j->get<std::string>();
     SpriteRef s = resources_ ? resources_->sprite(path) : nullptr;
     if (!s) error("field \"" + key + "\": picture not found: " + path);

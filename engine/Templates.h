@@ -88,6 +88,8 @@ public:
 
 private:
     const nlohmann::json* take(const std::string& key);
+    // The field when it is there and `fits`; else null, with a type error when it is there.
+    const nlohmann::json* takeIf(const std::string& key, bool (*fits)(const nlohmann::json&), const char* expected);
     void typeError(const std::string& key, const char* expected);
 
     const nlohmann::json& fields_;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <string_view>
 
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -94,11 +93,12 @@ Node& buildRegular(Node& root) {
         const char* art;
         int list;  // -1: a scene; else the goods list as this scene type
         const char* scene;
+        bool saleBadge = false;  // wears the room sale's countdown while the sale runs
     };
     const Entry entries[] = {
         {"ShopButton", "Screen_Shop", "Images/Service/btn_shop", int(SceneType::Shop), ""},
         {"StorageButton", "Level_Storage", "Images/Service/btn_storage", int(SceneType::Storage), ""},
-        {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop},
+        {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop, true},
         {"AlbumButton", "Screen_Album", "Images/Service/btn_album", -1, SceneNames::album},
     };
     Node& toolbar = area(ui, "Toolbar", {0, 0.02f}, {1, 0.13f});
@@ -112,8 +112,7 @@ Node& buildRegular(Node& root) {
         } else {
             b.node().addComponent<OpenSceneButton>(e.scene);
         }
-        // While the room sale runs, the room shop's button wears its countdown.
-        if (std::string_view(e.node) == "RoomsButton") LevelsSaleButton::attachTo(b.node());
+        if (e.saleBadge) LevelsSaleButton::attachTo(b.node());
     }
     // The gift jar waits beside the balances, and only while gifts are in it.
     GiftButton::build(ui, "GiftsButton", {0.9f, 0.952f}, 0.13f);

@@ -10,6 +10,20 @@
 #include "engine/Text.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "game/data/MainThreadQueue.h"
+#include "game/goods/GoodsCatalogue.h"
+#include "game/goods/GoodsHooks.h"
+#include "game/level/FoodDialog.h"
+#include "game/level/GlobalItemListener.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/PlacingScript.h"
+#include "game/shop/InteriorShop.h"
+#include "game/shop/ObjectRenderer.h"
+#include "game/shop/PaginatorLayout.h"
+#include "game/ui/ScrollViewExtensions.h"
+#include "game/visits/VisitHooks.h"
 #include "game/goods/GoodsRegistration.h"
 #include "game/level/LevelScenes.h"
 #include "game/catview/CatProfile.h"
@@ -166,6 +180,28 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::album, buildAlbum);
     engine.registerScene(SceneNames::catDetails,
                          [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
+}
+
+void forgetGameProcessState() {
+    // A new process reads its catalogues again, over the same frames every time.
+    GoodsCatalogue::reset();
+    CatRoster::reset();
+    LevelScenes::reset();
+    GameState::resetContext();
+    CloudSettings::reset();
+    GlobalPauseListener::resetProcessFlags();
+    resetStartupHooks();
+    resetGoodsHooks();
+    resetLevelHooks();
+    resetVisitHooks();
+    MainThreadQueue::shared().clear();
+    PlacingScript::resetRequests();
+    ObjectRenderer::resetSavedState();
+    PaginatorLayout::resetSavedState();
+    InteriorShop::savedPage = 0;
+    GlobalItemListener::setLastSceneType(SceneType::Shop);
+    FoodDialog::preselectedBowlId().clear();
+    ScrollViewExtensions::reset();
 }
 
 }  // namespace pawvilla

@@ -71,6 +71,28 @@ Text& goldPrice(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
     return t;
 }
 
+// One half of the page under the room: a panel with the status picture, the label, the gold price
+// and the buy button.
+struct Half {
+    Node* panel;
+    Image* status;
+    Node* label;
+    Text* price;
+    Button* buy;
+};
+
+Half half(Node& page, const std::string& name, Vec2 min, Vec2 max, const std::string& labelName,
+          const std::string& labelKey, const std::string& priceName, const std::string& buyName) {
+    Node& panel = stretched(page, name, min, max);
+    decoration(panel, "Images/Service/panel", false);
+    Image& status = decoration(stretched(panel, "Status", {0.04f, 0.64f}, {0.26f, 0.94f}), "");
+    Node& label = stretched(panel, labelName, {0.28f, 0.66f}, {0.96f, 0.92f});
+    text(label, shopText(labelKey), 40, kCocoa).setAlignment(HAlign::Left, VAlign::Middle);
+    Text& price = goldPrice(panel, priceName, {0.22f, 0.38f}, {0.8f, 0.62f});
+    Button& buy = pill(panel, buyName, "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f}, "Images/Service/button_yellow");
+    return {&panel, &status, &label, &price, &buy};
+}
+
 std::string confirmation(const std::string& middleKey, const std::string& title) {
     return shopText("General_2") + " " + shopText(middleKey) + " " + title + shopText("General_25");
 }
@@ -101,30 +123,15 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     text(markerText, shopText("InteriorShop_Active"), 30, kCocoa);
 
     // Two halves below: the base room on the left, the whole house on the right.
-    Node& left = stretched(page, "BaseRoom", {0.04f, 0.0f}, {0.49f, 0.27f});
-    Node& right = stretched(page, "WholeHouse", {0.51f, 0.0f}, {0.96f, 0.27f});
-    for (Node* half : {&left, &right}) decoration(*half, "Images/Service/panel", false);
-
-    Node& leftStatusNode = stretched(left, "Status", {0.04f, 0.64f}, {0.26f, 0.94f});
-    Image& leftStatusImage = decoration(leftStatusNode, "");
-    Node& label = stretched(left, "HalfLabel", {0.28f, 0.66f}, {0.96f, 0.92f});
-    text(label, shopText("InteriorShop_Room"), 40, kCocoa).setAlignment(HAlign::Left, VAlign::Middle);
-    Text& halfPriceText = goldPrice(left, "HalfPrice", {0.22f, 0.38f}, {0.8f, 0.62f});
-    Button& buyHalf = pill(left, "BuyHalfButton", "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f},
-                           "Images/Service/button_yellow");
+    const Half left = half(page, "BaseRoom", {0.04f, 0.0f}, {0.49f, 0.27f}, "HalfLabel", "InteriorShop_Room",
+                           "HalfPrice", "BuyHalfButton");
+    const Half right = half(page, "WholeHouse", {0.51f, 0.0f}, {0.96f, 0.27f}, "WholeLabel", "InteriorShop_Whole",
+                            "FullPrice", "BuyFullButton");
     // The base room the player lives in has nothing to buy or to do: say so.
-    Node& livesHere = stretched(left, "LivesHere", {0.08f, 0.1f}, {0.92f, 0.5f});
+    Node& livesHere = stretched(*left.panel, "LivesHere", {0.08f, 0.1f}, {0.92f, 0.5f});
     text(livesHere, shopText("InteriorShop_Active"), 38, kCocoa);
-    Button& moveHalf = pill(left, "MoveInHalfButton", "InteriorShop_MoveIn", {0.1f, 0.07f}, {0.9f, 0.36f},
+    Button& moveHalf = pill(*left.panel, "MoveInHalfButton", "InteriorShop_MoveIn", {0.1f, 0.07f}, {0.9f, 0.36f},
                             "Images/Service/button_green");
-
-    Node& rightStatusNode = stretched(right, "Status", {0.04f, 0.64f}, {0.26f, 0.94f});
-    Image& rightStatusImage = decoration(rightStatusNode, "");
-    Node& wholeLabel = stretched(right, "WholeLabel", {0.28f, 0.66f}, {0.96f, 0.92f});
-    text(wholeLabel, shopText("InteriorShop_Whole"), 40, kCocoa).setAlignment(HAlign::Left, VAlign::Middle);
-    Text& fullPriceText = goldPrice(right, "FullPrice", {0.22f, 0.38f}, {0.8f, 0.62f});
-    Button& buyFull = pill(right, "BuyFullButton", "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f},
-                           "Images/Service/button_yellow");
 
     // Once the whole house is owned the halves make way for one button in the middle that moves
     // in, or for a line saying the player lives here.
@@ -136,23 +143,23 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     LevelPreview& preview = page.addComponent<LevelPreview>();
     preview.frame = &frameImage;
     preview.preview = &roomImage;
-    preview.halfPrice = &halfPriceText;
-    preview.fullPrice = &fullPriceText;
-    preview.halfPriceArea = halfPriceText.node().parent();
-    preview.fullPriceArea = fullPriceText.node().parent();
-    preview.leftStatus = &leftStatusImage;
-    preview.rightStatus = &rightStatusImage;
-    preview.halfLabel = &label;
+    preview.halfPrice = left.price;
+    preview.fullPrice = right.price;
+    preview.halfPriceArea = left.price->node().parent();
+    preview.fullPriceArea = right.price->node().parent();
+    preview.leftStatus = left.status;
+    preview.rightStatus = right.status;
+    preview.halfLabel = left.label;
     preview.moveInHalf = &moveHalf;
     preview.activeMarker = &marker;
     preview.moveInFull = &moveFull;
-    preview.buyFullButton = &buyFull;
-    preview.buyHalfButton = &buyHalf;
+    preview.buyFullButton = right.buy;
+    preview.buyHalfButton = left.buy;
     preview.stateText = &plateText;
     preview.livesHere = &livesHere;
     preview.livesInWholeHouse = &livesInWhole;
-    preview.baseRoomPanel = &left;
-    preview.wholeHousePanel = &right;
+    preview.baseRoomPanel = left.panel;
+    preview.wholeHousePanel = right.panel;
     preview.bindButtons();
     preview.setLevel(std::move(level));
     return preview;

@@ -5,47 +5,15 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/cats/CatRoster.h"
-#include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
-#include "game/data/MainThreadQueue.h"
-#include "game/goods/GoodsCatalogue.h"
-#include "game/level/FoodDialog.h"
-#include "game/level/GlobalItemListener.h"
-#include "game/level/LevelScenes.h"
-#include "game/level/PlacingScript.h"
-#include "game/menus/GlobalPauseListener.h"
 #include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
-#include "game/shop/InteriorShop.h"
-#include "game/shop/ObjectRenderer.h"
-#include "game/shop/PaginatorLayout.h"
 #include "game/sim/Simulation.h"
-#include "game/ui/ScrollViewExtensions.h"
 #include "platform/Platform.h"
 #include "platform/SteppedClock.h"
 
 namespace pawvilla {
-
-void forgetGameProcessState() {
-    // A new process reads its catalogues again, over the same frames every time.
-    GoodsCatalogue::reset();
-    CatRoster::reset();
-    LevelScenes::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    MainThreadQueue::shared().clear();
-    PlacingScript::resetRequests();
-    ObjectRenderer::resetSavedState();
-    PaginatorLayout::resetSavedState();
-    InteriorShop::savedPage = 0;
-    GlobalItemListener::setLastSceneType(SceneType::Shop);
-    FoodDialog::preselectedBowlId().clear();
-    ScrollViewExtensions::reset();
-}
 
 GameSession::GameSession(std::filesystem::path assets, std::shared_ptr<SteppedClock> clock)
     : assets_(std::move(assets)),

@@ -60,7 +60,4 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
-// Process-wide state a new process of the game starts without, catalogues included.
-void forgetGameProcessState();
-
 }  // namespace pawvilla

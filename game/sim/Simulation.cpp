@@ -9,6 +9,7 @@
 #include "game/data/Keys.h"
 #include "game/data/StoredDataError.h"
 #include "game/goods/ItemWithCells.h"
+#include "game/scenes/GameScenes.h"
 #include "game/sim/GameSession.h"
 #include "game/sim/ObservedStore.h"
 #include "game/sim/PlayRecorder.h"

@@ -19,12 +19,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    MainThreadQueue::shared().clear();
-    CatRoster::reset();
+    forgetGameProcessState();
 }
 
 class CatsAtStartUp : public CatsTest {

@@ -35,14 +35,7 @@ constexpr char kLevel[] = "TwoStoriedHouseScene";
 constexpr char kCell[] = "S_Basket1_cell0";
 
 void forgetProcessState() {
-    GoodsCatalogue::reset();
-    LevelScenes::reset();
-    CatRoster::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    resetGoodsHooks();
-    resetLevelHooks();
-    PlacingScript::resetRequests();
+    forgetGameProcessState();
 }
 
 class RestoredVisitTest : public ::testing::Test {

@@ -16,21 +16,13 @@
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceToPlaceItem.h"
 #include "game/menus/StartupHooks.h"
+#include "game/scenes/GameScenes.h"
 
 namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GoodsCatalogue::reset();
-    LevelScenes::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    resetGoodsHooks();
-    resetLevelHooks();
-    resetStartupHooks();
-    PlacingScript::resetRequests();
-    FoodDialog::preselectedBowlId().clear();
-    GlobalItemListener::setLastSceneType(SceneType::Shop);
+    forgetGameProcessState();
 }
 
 std::string describe(const PlacedItemContainer& c) {

@@ -26,16 +26,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GoodsCatalogue::reset();
-    LevelScenes::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    resetGoodsHooks();
-    resetLevelHooks();
-    PlacingScript::resetRequests();
-    MainThreadQueue::shared().clear();
+    forgetGameProcessState();
 }
 
 // The whole game, headless, on the real assets: from the first launch to the first item set up.

@@ -14,11 +14,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    MainThreadQueue::shared().clear();
+    forgetGameProcessState();
 }
 
 }  // namespace

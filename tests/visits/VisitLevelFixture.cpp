@@ -17,6 +17,7 @@
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceToPlaceItem.h"
 #include "game/menus/StartupHooks.h"
+#include "game/scenes/GameScenes.h"
 #include "game/visits/CatGenerator.h"
 #include "game/visits/HatPicker.h"
 #include "game/visits/UniqueCatCondition.h"
@@ -26,18 +27,10 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GoodsCatalogue::reset();
-    LevelScenes::reset();
-    CatRoster::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    resetGoodsHooks();
-    resetLevelHooks();
-    resetStartupHooks();
-    resetVisitHooks();
+    forgetGameProcessState();
+    // Test-only registrations.
     UniqueCatConditions::reset();
     HatPicker::setHats({});
-    PlacingScript::resetRequests();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/MainThreadQueue.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/StartupHooks.h"
+#include "game/scenes/GameScenes.h"
 #include "hosts/desktop/SceneSetup.h"
 #include "platform/Platform.h"
 #include "platform/real/JsonLocalization.h"
@@ -28,11 +29,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    MainThreadQueue::shared().clear();
+    forgetGameProcessState();
 }
 
 struct Difference {
