@@ -1,6 +1,8 @@
 // Per level: which item stands at which place and which food kind in which bowl; the food in the
 // bowls, the portions in stock, and what a change of level does to them.
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -94,7 +96,14 @@ std::vector<DateTime> keepRecent(std::vector<DateTime> dates, const DateTime& re
 PlacedItemContainer GameState::getPlaced(const std::string& key) {
     if (!store().hasKey(key)) return {};
     const std::string text = store().getString(key, "");
-    if (auto doc = PlacedItemContainer::fromJson(text)) return *doc;
+    // The visit generator asks for every candidate; a document is parsed again only when its
+    // text changed.
+    static std::map<std::string, std::pair<std::string, PlacedItemContainer>> lastRead;
+    if (auto it = lastRead.find(key); it != lastRead.end() && it->second.first == text) return it->second.second;
+    if (auto doc = PlacedItemContainer::fromJson(text)) {
+        lastRead[key] = {text, *doc};
+        return *doc;
+    }
     // Unreadable: the player's placements must not be lost silently, nor break the level. Keep
     // the text aside for support, then start this level over from an empty document.
     const std::string backup = backupKey(key);

@@ -342,7 +342,8 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     // Cats that the delays after the first launch keep away cannot come to any item now; the
     // decision would refuse them before drawing or changing anything, so they are left out here,
     // once, rather than asked item by item.
-    const LaunchDelays delays = LaunchDelays::at(currentTime);
+    const HeldLaunchDelays held(currentTime);
+    const LaunchDelays& delays = held.delays();
     std::vector<const Cat*> guests;
     std::vector<const Cat*> ordinary;
     for (const auto& [key, cat] : keyed) {

@@ -63,7 +63,27 @@ float foodTerm(float effect, Temperament temperament, float bowlPrice, float ref
     return temperament == Temperament::Choleric ? effect * (1.0f - share) : effect * share;
 }
 
+namespace {
+const HeldLaunchDelays*& innermostHeld() {
+    static const HeldLaunchDelays* held = nullptr;
+    return held;
+}
+}  // namespace
+
+HeldLaunchDelays::HeldLaunchDelays(const DateTime& currentTime)
+    : at_(currentTime), delays_(LaunchDelays::at(currentTime)), outer_(innermostHeld()) {
+    innermostHeld() = this;
+}
+
+HeldLaunchDelays::~HeldLaunchDelays() { innermostHeld() = outer_; }
+
+const LaunchDelays* HeldLaunchDelays::find(const DateTime& currentTime) {
+    const HeldLaunchDelays* held = innermostHeld();
+    return held && held->at_ == currentTime ? &held->delays_ : nullptr;
+}
+
 LaunchDelays LaunchDelays::at(const DateTime& currentTime) {
+    if (const LaunchDelays* held = HeldLaunchDelays::find(currentTime)) return *held;
     LaunchDelays d;
     if (const std::optional<DateTime> launched = firstLaunch()) d.daysSinceFirstLaunch = (currentTime - *launched).days();
     d.session = GameState::getSessionNumber();

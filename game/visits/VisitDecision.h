@@ -40,6 +40,24 @@ struct LaunchDelays {
     }
 };
 
+// While one lives, `LaunchDelays::at` answers for its moment from what it read once: an attempt
+// asks for every candidate, and the first launch and the session number cannot change meanwhile.
+class HeldLaunchDelays {
+public:
+    explicit HeldLaunchDelays(const DateTime& currentTime);
+    ~HeldLaunchDelays();
+    HeldLaunchDelays(const HeldLaunchDelays&) = delete;
+    HeldLaunchDelays& operator=(const HeldLaunchDelays&) = delete;
+    const LaunchDelays& delays() const { return delays_; }
+    // The held delays for this moment, if any.
+    static const LaunchDelays* find(const DateTime& currentTime);
+
+private:
+    DateTime at_;
+    LaunchDelays delays_;
+    const HeldLaunchDelays* outer_;
+};
+
 // `activeCats`: the cats present at `currentTime` (forced callers pass 0). `currentTime` lies in
 // the past while the visit generator replays an absence. A forced visit skips the daily limit,
 // the guests' limits and rules, the score and the need for food, and may take an occupied cell
