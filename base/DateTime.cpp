@@ -101,6 +101,15 @@ int64_t localOffsetAtUtc(int64_t utcTicks) {
 }
 
 int64_t localOffsetAtLocal(int64_t localTicks) {
+    // Most wall times lie far from any change of the clocks: the offsets a day before and a day
+    // after agree, and the instant the wall time names with that offset has it too. Only near a
+    // change is the system asked to resolve the wall time (mktime also re-reads the zone file on
+    // every call, which costs a system call).
+    const int64_t dayBefore = localOffsetAtUtc(localTicks - TimeSpan::TicksPerDay);
+    if (dayBefore == localOffsetAtUtc(localTicks + TimeSpan::TicksPerDay) &&
+        localOffsetAtUtc(localTicks - dayBefore) == dayBefore)
+        return dayBefore;
+
     // Ask the time-zone rules which instant this wall time names, then read the offset there.
     DateTime local = DateTime::fromTicks(localTicks);
     struct tm lt {};

@@ -436,18 +436,19 @@ void BM_CatchUp(benchmark::State& state) {
 }
 
 // The ratios need the yardsticks' times: a reporter that keeps them and prints the ratios.
+// With --benchmark_repetitions the ratios use the medians, printed once after them.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0) continue;
+            if (r.error_occurred || r.iterations == 0 || !counts(r)) continue;
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            means()[r.benchmark_name()] = seconds;
+            means()[r.run_name.str()] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            const std::string name = r.benchmark_name();
-            if (name.rfind("BM_CatchUp/", 0) != 0) continue;
+            const std::string name = r.run_name.str();
+            if (name.rfind("BM_CatchUp/", 0) != 0 || r.error_occurred || !counts(r)) continue;
             const std::string arg = name.substr(std::string("BM_CatchUp/").size());
             const double mine = means()[name];
             const double naive = means()["BM_CatchUpNaiveSave/" + arg];
@@ -458,6 +459,13 @@ public:
                    "each write, %4.1fx the floor (goal <= 3)\n",
                    arg.c_str(), naive / mine, each / mine, mine / floor);
         }
+    }
+
+private:
+    // A single run, or the median of repeated ones.
+    static bool counts(const Run& r) {
+        if (r.run_type == Run::RT_Aggregate) return r.aggregate_name == "median";
+        return r.repetitions <= 1;
     }
 };
 

@@ -283,8 +283,10 @@ public:
     // replays an absence.
     // Closes (and pays) every visit whose end is not after `now`; returns the ones still going.
     static std::vector<CatVisit> getAllCatVisits(const DateTime& now);
-    // The visits lasting beyond `time`, as they stand: nothing is closed, paid or written.
-    static std::vector<CatVisit> peekCatVisits(const DateTime& time);
+    // How many visits last beyond `time`, and whose, as they stand: nothing is closed, paid or
+    // written.
+    static int countCatVisits(const DateTime& time);
+    static std::vector<int32_t> visitingCatIds(const DateTime& time);
     static void saveCatVisits(std::vector<CatVisit> list);
     // Records a new visit; the cat's other visit and the cell's other visit end first, paid for
     // the time they lasted. None, changing nothing, when `visitEnd` lies before `now`.

@@ -28,6 +28,11 @@ struct VisitMemory {
     std::vector<CatVisit> visits;
     // The text this process wrote last; a read that changed nothing need not write it again.
     std::string written;
+    // The gift list as last read or written here, with its text: a stored text that is still
+    // this one is not read again.
+    std::string giftsText;
+    GiftContainer gifts;
+    bool giftsKnown = false;
 };
 
 namespace {
@@ -98,9 +103,17 @@ struct StoredGifts {
 // aside before it is replaced.
 StoredGifts readStoredGifts() {
     StoredGifts out;
-    const std::string text = store().getString(Keys::gifts, GiftContainer::emptyDocument);
+    VisitMemory& m = memory();
+    std::string text = store().getString(Keys::gifts, GiftContainer::emptyDocument);
+    if (m.giftsKnown && text == m.giftsText) {
+        out.doc = m.gifts;
+        return out;
+    }
     try {
         out.doc = GiftContainer::fromJson(text);
+        m.gifts = out.doc;
+        m.giftsText = std::move(text);
+        m.giftsKnown = true;
     } catch (const StoredDataError& e) {
         log::error(std::string("Gifts: the stored gift list cannot be read (") + e.what() +
                    "); it reads as empty and is kept aside before it is replaced");
@@ -113,7 +126,11 @@ StoredGifts readStoredGifts() {
 // in between loses nothing.
 void writeGifts(const GiftContainer& doc, bool storedUnreadable) {
     if (storedUnreadable) keepDocumentAside(Keys::gifts);
-    store().setString(Keys::gifts, doc.toJson());
+    VisitMemory& m = memory();
+    m.giftsText = doc.toJson();
+    m.gifts = doc;
+    m.giftsKnown = true;
+    store().setString(Keys::gifts, m.giftsText);
     GameState::giftsEvent()(int(doc.gifts.size()));
 }
 
@@ -198,11 +215,17 @@ std::vector<CatVisit> GameState::getAllCatVisits(const DateTime& now) {
     return kept;
 }
 
-std::vector<CatVisit> GameState::peekCatVisits(const DateTime& time) {
-    std::vector<CatVisit> lasting;
+int GameState::countCatVisits(const DateTime& time) {
+    const std::vector<CatVisit>& visits = loadedVisits();
+    return int(std::count_if(visits.begin(), visits.end(),
+                             [&](const CatVisit& v) { return v.getVisitEndTime() > time; }));
+}
+
+std::vector<int32_t> GameState::visitingCatIds(const DateTime& time) {
+    std::vector<int32_t> ids;
     for (const CatVisit& v : loadedVisits())
-        if (v.getVisitEndTime() > time) lasting.push_back(v);
-    return lasting;
+        if (v.getVisitEndTime() > time) ids.push_back(v.cat_id);
+    return ids;
 }
 
 void GameState::saveCatVisits(std::vector<CatVisit> list) {

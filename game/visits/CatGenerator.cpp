@@ -241,7 +241,7 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
         const int bowlPrice = bowl->getAbsPrice();
 
         // The visits current at t (the in-memory list, read without closing any).
-        const int present = int(GameState::peekCatVisits(t).size());
+        const int present = GameState::countCatVisits(t);
         if (present < CloudSettings::getMaxVisitors()) generateInSpaces(spaces, t, present, uniqueOnly, forced);
 
         const float delay = CloudSettings::getNextCatsVisitDelay(t);
@@ -328,28 +328,26 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     // 4-5. Random orders of the items and of the cats without a visit at `currentTime`.
     Random& random = Random::shared();
     random.shuffle(items);
-    std::vector<int32_t> busy;
-    for (const CatVisit& v : GameState::peekCatVisits(currentTime)) busy.push_back(v.cat_id);
+    const std::vector<int32_t> busy = GameState::visitingCatIds(currentTime);
+    // Cats that the delays after the first launch keep away cannot come to any item now; the
+    // decision would refuse them before drawing or changing anything, so they are left out here,
+    // once, rather than asked item by item. Every free cat still draws its key, and leaving some
+    // out before the (stable) sort gives the others the order they would have had among all.
+    const HeldLaunchDelays held(currentTime);
+    const LaunchDelays& delays = held.delays();
     std::vector<std::pair<double, const Cat*>> keyed;
     const auto& roster = GameState::getAllCats();
     keyed.reserve(roster.size());
     for (const auto& cat : roster) {
         if (std::find(busy.begin(), busy.end(), cat->id) != busy.end()) continue;
         if (uniqueOnly && cat->type != CatType::Unique) continue;
-        keyed.emplace_back(random.value(), cat.get());
+        const double key = random.value();
+        if (delays.letIn(*cat)) keyed.emplace_back(key, cat.get());
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Cats that the delays after the first launch keep away cannot come to any item now; the
-    // decision would refuse them before drawing or changing anything, so they are left out here,
-    // once, rather than asked item by item.
-    const HeldLaunchDelays held(currentTime);
-    const LaunchDelays& delays = held.delays();
     std::vector<const Cat*> guests;
     std::vector<const Cat*> ordinary;
-    for (const auto& [key, cat] : keyed) {
-        if (!delays.letIn(*cat)) continue;
-        (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
-    }
+    for (const auto& [key, cat] : keyed) (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
 
     // 6-7.
     if (forced) std::erase_if(items, [](const Candidate& c) { return c.item->id == kEmptyItem; });
@@ -357,14 +355,17 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
 
     // 8. Special guests keep to the daily limit, keep apart, and sleep in.
     const DateTime lastGuest = GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue());
+    // Until the guests' wait after the first launch is over, the decision refuses each of them
+    // before it draws or changes anything; they are not asked (unless the debug log is to show
+    // each of them being tried). The day's count, which reads every guest's record, is asked last.
+    const bool logging = log::willWrite(LogLevel::Debug);
     const bool guestsMayCome =
-        !guests.empty() && currentTime.hour() >= 6 &&
-        GameState::getTodayUniqueCatsVisits(currentTime) < CloudSettings::getMaxUniqueCatsPerDay() &&
-        (lastGuest.isMin() || (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin()));
+        !guests.empty() && currentTime.hour() >= 6 && (logging || delays.guestsWaitOver()) &&
+        (lastGuest.isMin() || (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin())) &&
+        GameState::getTodayUniqueCatsVisits(currentTime) < CloudSettings::getMaxUniqueCatsPerDay();
 
     // 9-11.
     const std::vector<JsonAnimations>& catalogue = GameState::getJsonAnimations();
-    const bool logging = log::willWrite(LogLevel::Debug);
     for (const Candidate& candidate : items) {
         ItemWithCells& item = *candidate.item;
         if (logging) log::debug("CatGenerator: item " + item.getTitle());

@@ -7,18 +7,25 @@ namespace pawvilla {
 
 using record_json::Json;
 
+// Written by hand, as the JSON writer would write it: the list is rewritten whenever a visit
+// ends, and it grows until the player collects.
 std::string GiftContainer::toJson() const {
-    Json list = Json::array();
+    std::string out = "{\"gifts\":[";
+    out.reserve(16 + gifts.size() * 40);
+    bool first = true;
     for (const Gift& g : gifts) {
-        Json e = Json::object();
-        e["cat_id"] = g.cat_id;
-        e["money"] = g.money;
-        e["gold"] = g.gold;
-        list.push_back(std::move(e));
+        if (!first) out += ',';
+        first = false;
+        out += "{\"cat_id\":";
+        out += std::to_string(g.cat_id);
+        out += ",\"money\":";
+        out += std::to_string(g.money);
+        out += ",\"gold\":";
+        out += std::to_string(g.gold);
+        out += '}';
     }
-    Json doc = Json::object();
-    doc["gifts"] = std::move(list);
-    return doc.dump();
+    out += "]}";
+    return out;
 }
 
 GiftContainer GiftContainer::fromJson(std::string_view text) {

@@ -85,16 +85,23 @@ const LaunchDelays* HeldLaunchDelays::find(const DateTime& currentTime) {
 LaunchDelays LaunchDelays::at(const DateTime& currentTime) {
     if (const LaunchDelays* held = HeldLaunchDelays::find(currentTime)) return *held;
     LaunchDelays d;
-    if (const std::optional<DateTime> launched = firstLaunch()) d.daysSinceFirstLaunch = (currentTime - *launched).days();
+    const std::optional<DateTime> launched = firstLaunch();
+    if (launched) d.daysSinceFirstLaunch = (currentTime - *launched).days();
+    d.hoursSinceFirstLaunch = (currentTime - launched.value_or(DateTime::minValue())).totalHours();
     d.session = GameState::getSessionNumber();
     return d;
+}
+
+bool LaunchDelays::guestsWaitOver() const {
+    return hoursSinceFirstLaunch >= double(CloudSettings::getUniqueCatsDelayHours());
 }
 
 bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime, bool force,
                 const std::vector<std::string>* animations, bool blackList) {
     // 2-3. Delays after the first launch. (The bowl the item eats from, step 1, is looked up
     // once the gates are passed: finding it reads the placements, and most candidates stop here.)
-    if (!LaunchDelays::at(currentTime).letIn(cat)) return false;
+    const LaunchDelays delays = LaunchDelays::at(currentTime);
+    if (!delays.letIn(cat)) return false;
 
     // 4. The cat's daily limit.
     if (!force && GameState::getTodayCatVisits(cat.id, currentTime) >= CloudSettings::getVisitLimitation())
@@ -103,8 +110,7 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     // 5. The special guests' limits and rules.
     std::unique_ptr<IUniqueCatCondition> condition;
     if (cat.type == CatType::Unique && !force) {
-        const double hoursSinceFirstLaunch = (currentTime - firstLaunch().value_or(DateTime::minValue())).totalHours();
-        if (hoursSinceFirstLaunch < double(CloudSettings::getUniqueCatsDelayHours())) return false;
+        if (!delays.guestsWaitOver()) return false;
         if (GameState::getTodayUniqueCatsVisits(currentTime) >= CloudSettings::getMaxUniqueCatsPerDay()) return false;
         condition = UniqueCatConditions::createFor(cat);
         if (condition && !condition->isItPossibleToVisit(currentTime, cat, item)) return false;

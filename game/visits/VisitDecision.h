@@ -33,11 +33,16 @@ float foodTerm(float effect, Temperament temperament, float bowlPrice, float ref
 // number let the cat come at all. Nothing is drawn or changed.
 struct LaunchDelays {
     int64_t daysSinceFirstLaunch = -1;  // -1 before the first launch is stored
+    // Counted from the earliest date when no first launch is stored, so any wait is over.
+    double hoursSinceFirstLaunch = 0;
     int64_t session = 0;
     static LaunchDelays at(const DateTime& currentTime);
     bool letIn(const Cat& cat) const {
         return daysSinceFirstLaunch >= cat.delay_day && session >= int64_t(cat.delay_session) + 1;
     }
+    // Step 5's first gate for special guests that come unforced: the hours every guest waits
+    // after the first launch ("UniqueCatsDelay").
+    bool guestsWaitOver() const;
 };
 
 // While one lives, `LaunchDelays::at` answers for its moment from what it read once: an attempt

@@ -76,7 +76,7 @@ void BufferedKeyValueStore::deleteAll() {
 }
 
 std::map<std::string, StoredValue> BufferedKeyValueStore::all() const {
-    return values_;
+    return {values_.begin(), values_.end()};
 }
 
 bool BufferedKeyValueStore::commit() {
@@ -87,7 +87,9 @@ bool BufferedKeyValueStore::commit() {
 }
 
 void BufferedKeyValueStore::loadCommitted(std::map<std::string, StoredValue> values) {
-    values_ = std::move(values);
+    values_.clear();
+    values_.reserve(values.size());
+    for (auto& [key, value] : values) values_.emplace(key, std::move(value));
     pending_ = {};
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/KeyValueStore.h"
 
@@ -54,7 +55,9 @@ protected:
     void loadCommitted(std::map<std::string, StoredValue> values);
 
 private:
-    std::map<std::string, StoredValue> values_;
+    // Looked up many times a frame with keys that share long prefixes ("cat_last_visit_..."):
+    // hashed, not ordered. `all()` sorts a copy for the few callers that list the save.
+    std::unordered_map<std::string, StoredValue> values_;
     PendingChanges pending_;
 };
 

@@ -71,6 +71,14 @@ TEST_F(Records, TheVisitListIsWrittenExactlyAsTheJsonWriterWouldWriteIt) {
     reference["visits"] = list;
     EXPECT_EQ(doc.toJson(), reference.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     EXPECT_EQ(CatVisitContainer{}.toJson(), "{\"visits\":[]}");
+
+    GiftContainer gifts{{Gift(-4, 2147483647, -2147483647 - 1), Gift(0, 0, 0)}};
+    nlohmann::ordered_json giftList = nlohmann::ordered_json::array();
+    for (const Gift& g : gifts.gifts) giftList.push_back({{"cat_id", g.cat_id}, {"money", g.money}, {"gold", g.gold}});
+    nlohmann::ordered_json giftReference;
+    giftReference["gifts"] = giftList;
+    EXPECT_EQ(gifts.toJson(), giftReference.dump());
+    EXPECT_EQ(GiftContainer{}.toJson(), "{\"gifts\":[]}");
 }
 
 TEST_F(Records, ReadersAcceptWhitespaceMissingMembersAndUnknownOnes) {
@@ -302,6 +310,18 @@ TEST_F(Records, AcceptingGiftsCreditsEverythingAtOnceAndEmptiesTheJar) {
     GameState::acceptGifts();
     EXPECT_EQ(GameState::getMoney(), silverBefore + 5);
     EXPECT_EQ(GameState::getGold(), 13);
+}
+
+TEST_F(Records, AGiftListChangedInTheSaveIsReadAgain) {
+    GameState::addGifts({Gift(1, 5, 0)});
+    ASSERT_EQ(GameState::getGifts().size(), 1u);
+    // Another writer (a restored cloud save, a designer's edit) replaces the document.
+    tp.store->setString(Keys::gifts, GiftContainer{{Gift(2, 7, 1), Gift(3, 1, 0)}}.toJson());
+    EXPECT_EQ(GameState::getGifts(), (std::vector<Gift>{Gift(2, 7, 1), Gift(3, 1, 0)}));
+    GameState::addGift(Gift(4, 2, 0));
+    EXPECT_EQ(GameState::getGifts(), (std::vector<Gift>{Gift(2, 7, 1), Gift(3, 1, 0), Gift(4, 2, 0)}));
+    tp.store->deleteKey(Keys::gifts);
+    EXPECT_TRUE(GameState::getGifts().empty());
 }
 
 TEST_F(Records, GiftStatusesAndTheNextGiftTime) {
