@@ -8,11 +8,15 @@
 //   CommitEach  the same replay on our own save (write-ahead log, normal sync) asked to commit
 //               after every single write: what the per-frame commit alone saves;
 //   Floor       a bare loop making as many generation steps as the replay did, each doing only
-//               its random draws and the delay arithmetic.
+//               the random draws of an attempt that ends in a visit (the orders of the items and
+//               the cats, the score, the cell, the animation, the stay and its pay) and the delay
+//               arithmetic. A step of the replay that finds the house full draws only its delay,
+//               so when most of them do (one to seven days away, with visits of hours) the
+//               replay can come in under this floor.
 // After each replay the run prints how many times faster it was than the naive save (the goal is
 // at least 100) and than committing each write, and how many times slower than the floor (the
-// goal is at most 3). The ratios use the mean times measured so far in this run, so the replay
-// is run after the yardsticks.
+// goal is at most 3). The ratios use the mean times measured so far in this run (the medians with
+// --benchmark_repetitions), so the replay is run after the yardsticks.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

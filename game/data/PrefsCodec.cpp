@@ -151,8 +151,13 @@ void PrefsCodec::SetLong(const std::string& key, int64_t value) {
 int64_t PrefsCodec::GetLong(const std::string& key) { return GetLong(key, 0); }
 
 int64_t PrefsCodec::GetLong(const std::string& key, int64_t defaultValue) {
-    int32_t low = store().getInt(Keys::longLow(key), lowHalf(defaultValue));
-    int32_t high = store().getInt(Keys::longHigh(key), highHalf(defaultValue));
+    // Counters are read at every step of a replay: the two halves' keys are spelled in one
+    // reused buffer rather than in two fresh strings.
+    thread_local std::string half;
+    half.assign(key).append(Keys::lowBitsSuffix);
+    const int32_t low = store().getInt(half, lowHalf(defaultValue));
+    half.assign(key).append(Keys::highBitsSuffix);
+    const int32_t high = store().getInt(half, highHalf(defaultValue));
     return int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low)));
 }
 
