@@ -334,8 +334,9 @@ struct House {
     }
 };
 
-// Mean seconds per replay, by absence and save, shared between the benchmarks of one run.
-std::map<std::string, double>& means() {
+// Seconds per replay (the mean of a run, or the median of repeated runs), by absence and save,
+// shared between the benchmarks of one run.
+std::map<std::string, double>& replaySeconds() {
     static std::map<std::string, double> m;
     return m;
 }
@@ -447,17 +448,17 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred || r.iterations == 0 || !counts(r)) continue;
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            means()[r.run_name.str()] = seconds;
+            replaySeconds()[r.run_name.str()] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             const std::string name = r.run_name.str();
             if (name.rfind("BM_CatchUp/", 0) != 0 || r.error_occurred || !counts(r)) continue;
             const std::string arg = name.substr(std::string("BM_CatchUp/").size());
-            const double mine = means()[name];
-            const double naive = means()["BM_CatchUpNaiveSave/" + arg];
-            const double each = means()["BM_CatchUpCommitEachWrite/" + arg];
-            const double floor = means()["BM_CatchUpFloor/" + arg];
+            const double mine = replaySeconds()[name];
+            const double naive = replaySeconds()["BM_CatchUpNaiveSave/" + arg];
+            const double each = replaySeconds()["BM_CatchUpCommitEachWrite/" + arg];
+            const double floor = replaySeconds()["BM_CatchUpFloor/" + arg];
             if (mine <= 0 || naive <= 0 || each <= 0 || floor <= 0) continue;
             printf("  away %6s min: %7.1fx faster than the naive save (goal >= 100), %5.1fx faster than committing "
                    "each write, %4.1fx the floor (goal <= 3)\n",

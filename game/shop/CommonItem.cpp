@@ -14,6 +14,7 @@
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/Level.h"
 #include "game/scenes/SceneButtons.h"
+#include "game/scenes/ScreenKit.h"
 #include "game/shop/FoodRating.h"
 #include "game/shop/ItemHelpers.h"
 #include "game/shop/ItemListener.h"
@@ -22,16 +23,7 @@
 namespace pawvilla {
 namespace {
 
-constexpr Color kCocoa{0.36f, 0.24f, 0.18f, 1};
 constexpr Color kPriceColour{0.2f, 0.2f, 0.2f, 1};
-
-Node& stretched(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
-    Node& n = parent.createChild(name);
-    n.setAnchors(min, max);
-    n.setSizeDelta({0, 0});
-    n.setPosition({0, 0});
-    return n;
-}
 
 Image& decoration(Node& n) {
     Image& image = n.addComponent<Image>();
@@ -66,39 +58,39 @@ CommonItem& CommonItem::create(Node& parent, std::shared_ptr<Goods> goods, Scene
     card.setSizeDelta(size);
     const float unit = size.y / 550.0f;
 
-    Node& glow = stretched(card, "Highlight", {-0.07f, -0.06f}, {1.07f, 1.06f});
+    Node& glow = kit::area(card, "Highlight", {-0.07f, -0.06f}, {1.07f, 1.06f});
     Image& glowImage = decoration(glow);
     glowImage.setPreserveAspect(false);
     glow.setActive(false);
 
-    Node& back = stretched(card, "Background", {0, 0}, {1, 1});
+    Node& back = kit::area(card, "Background", {0, 0}, {1, 1});
     Image& backImage = back.addComponent<Image>();
     backImage.setRaycastTarget(true);
 
-    Node& pictureNode = stretched(card, "Picture", {0.14f, 0.41f}, {0.86f, 0.86f});
+    Node& pictureNode = kit::area(card, "Picture", {0.14f, 0.41f}, {0.86f, 0.86f});
     Image& pictureImage = decoration(pictureNode);
 
-    Node& ratingNode = stretched(card, "Rating", {0.18f, 0.385f}, {0.82f, 0.47f});
+    Node& ratingNode = kit::area(card, "Rating", {0.18f, 0.385f}, {0.82f, 0.47f});
     FoodRating& stars = ratingNode.addComponent<FoodRating>();
     stars.buildStars(5);
 
-    Node& portionsNode = stretched(card, "Portions", {0.12f, 0.78f}, {0.42f, 0.87f});
-    Text& portionsText = cardText(portionsNode, int(34 * unit), kCocoa);
+    Node& portionsNode = kit::area(card, "Portions", {0.12f, 0.78f}, {0.42f, 0.87f});
+    Text& portionsText = cardText(portionsNode, int(34 * unit), kit::cocoa);
     portionsText.setAlignment(HAlign::Left, VAlign::Middle);
 
-    Node& sizeNode = stretched(card, "SizeIcon", {0.09f, 0.76f}, {0.26f, 0.9f});
+    Node& sizeNode = kit::area(card, "SizeIcon", {0.09f, 0.76f}, {0.26f, 0.9f});
     Image& sizeImage = decoration(sizeNode);
 
-    Node& statusNode = stretched(card, "Status", {0.72f, 0.76f}, {0.92f, 0.91f});
+    Node& statusNode = kit::area(card, "Status", {0.72f, 0.76f}, {0.92f, 0.91f});
     Image& statusIcon = decoration(statusNode);
 
-    Node& titleNode = stretched(card, "Title", {0.07f, 0.215f}, {0.93f, 0.365f});
-    Text& titleText = cardText(titleNode, int(40 * unit), kCocoa);
+    Node& titleNode = kit::area(card, "Title", {0.07f, 0.215f}, {0.93f, 0.365f});
+    Text& titleText = cardText(titleNode, int(40 * unit), kit::cocoa);
 
-    Node& priceNode = stretched(card, "PriceArea", {0.16f, 0.055f}, {0.84f, 0.195f});
-    Node& coin = stretched(priceNode, "Currency", {0, 0}, {0.3f, 1});
+    Node& priceNode = kit::area(card, "PriceArea", {0.16f, 0.055f}, {0.84f, 0.195f});
+    Node& coin = kit::area(priceNode, "Currency", {0, 0}, {0.3f, 1});
     Image& coinImage = decoration(coin);
-    Node& priceTextNode = stretched(priceNode, "Price", {0.32f, 0}, {1, 1});
+    Node& priceTextNode = kit::area(priceNode, "Price", {0.32f, 0}, {1, 1});
     Text& priceText = cardText(priceTextNode, int(50 * unit), kPriceColour);
     priceText.setAlignment(HAlign::Left, VAlign::Middle);
 

@@ -11,6 +11,7 @@
 #include "game/goods/Level.h"
 #include "game/level/PlacingScript.h"
 #include "game/scenes/SceneButtons.h"
+#include "game/scenes/ScreenKit.h"
 #include "game/shop/ShopText.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "platform/Analytics.h"
@@ -18,16 +19,6 @@
 
 namespace pawvilla {
 namespace {
-
-constexpr Color kCocoa{0.36f, 0.24f, 0.18f, 1};
-
-Node& stretched(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
-    Node& n = parent.createChild(name);
-    n.setAnchors(min, max);
-    n.setSizeDelta({0, 0});
-    n.setPosition({0, 0});
-    return n;
-}
 
 Image& decoration(Node& n, const std::string& sprite, bool keepAspect = true) {
     Image& image = n.addComponent<Image>();
@@ -49,23 +40,23 @@ Text& text(Node& n, const std::string& value, int size, Color colour) {
 
 Button& pill(Node& parent, const std::string& name, const std::string& key, Vec2 min, Vec2 max,
              const std::string& sprite) {
-    Node& n = stretched(parent, name, min, max);
+    Node& n = kit::area(parent, name, min, max);
     Image& image = n.addComponent<Image>();
     Engine* e = Engine::instance();
     if (e) image.setSprite(e->resources().findSprite(sprite));
     Button& b = n.addComponent<Button>();
     if (e) b.setPressedSprite(e->resources().findSprite(sprite + "_pressed"));
-    Node& label = stretched(n, "Label", {0.08f, 0.12f}, {0.92f, 0.88f});
-    text(label, shopText(key), 44, kCocoa);
+    Node& label = kit::area(n, "Label", {0.08f, 0.12f}, {0.92f, 0.88f});
+    text(label, shopText(key), 44, kit::cocoa);
     return b;
 }
 
 // A price with the gold coin before it.
 Text& goldPrice(Node& parent, const std::string& name, Vec2 min, Vec2 max) {
-    Node& n = stretched(parent, name, min, max);
-    Node& coin = stretched(n, "Coin", {0, 0.05f}, {0.34f, 0.95f});
+    Node& n = kit::area(parent, name, min, max);
+    Node& coin = kit::area(n, "Coin", {0, 0.05f}, {0.34f, 0.95f});
     decoration(coin, "Images/Service/icon_purrgems_small");
-    Node& value = stretched(n, "Value", {0.36f, 0}, {1, 1});
+    Node& value = kit::area(n, "Value", {0.36f, 0}, {1, 1});
     Text& t = text(value, "", 52, LevelPreview::kPriceColour);
     t.setAlignment(HAlign::Left, VAlign::Middle);
     return t;
@@ -83,11 +74,11 @@ struct Half {
 
 Half half(Node& page, const std::string& name, Vec2 min, Vec2 max, const std::string& labelName,
           const std::string& labelKey, const std::string& priceName, const std::string& buyName) {
-    Node& panel = stretched(page, name, min, max);
+    Node& panel = kit::area(page, name, min, max);
     decoration(panel, "Images/Service/panel", false);
-    Image& status = decoration(stretched(panel, "Status", {0.04f, 0.64f}, {0.26f, 0.94f}), "");
-    Node& label = stretched(panel, labelName, {0.28f, 0.66f}, {0.96f, 0.92f});
-    text(label, shopText(labelKey), 40, kCocoa).setAlignment(HAlign::Left, VAlign::Middle);
+    Image& status = decoration(kit::area(panel, "Status", {0.04f, 0.64f}, {0.26f, 0.94f}), "");
+    Node& label = kit::area(panel, labelName, {0.28f, 0.66f}, {0.96f, 0.92f});
+    text(label, shopText(labelKey), 40, kit::cocoa).setAlignment(HAlign::Left, VAlign::Middle);
     Text& price = goldPrice(panel, priceName, {0.22f, 0.38f}, {0.8f, 0.62f});
     Button& buy = pill(panel, buyName, "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f}, "Images/Service/button_yellow");
     return {&panel, &status, &label, &price, &buy};
@@ -105,22 +96,22 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     page.setSizeDelta(size);
 
     // The room in its frame, upright in the upper part of the page.
-    Node& framed = stretched(page, "Frame", {0.5f, 0.30f}, {0.5f, 0.30f});
+    Node& framed = kit::area(page, "Frame", {0.5f, 0.30f}, {0.5f, 0.30f});
     framed.setPivot({0.5f, 0});
     const float frameHeight = size.y * 0.68f;
     framed.setSizeDelta({frameHeight * 600.0f / 1060.0f, frameHeight});
-    Node& room = stretched(framed, "Preview", {0.045f, 0.1f}, {0.955f, 0.975f});
+    Node& room = kit::area(framed, "Preview", {0.045f, 0.1f}, {0.955f, 0.975f});
     Image& roomImage = decoration(room, "", true);
     Image& frameImage = decoration(framed, "", false);
 
     // In the frame's name plate: how much of the room is the player's.
-    Node& plate = stretched(framed, "StateText", {0.14f, 0.032f}, {0.86f, 0.088f});
-    Text& plateText = text(plate, "", 36, kCocoa);
+    Node& plate = kit::area(framed, "StateText", {0.14f, 0.032f}, {0.86f, 0.088f});
+    Text& plateText = text(plate, "", 36, kit::cocoa);
     // A sticker on the frame's corner: the room the player lives in.
-    Node& marker = stretched(framed, "ActiveMarker", {0.5f, 0.925f}, {1.1f, 1.03f});
+    Node& marker = kit::area(framed, "ActiveMarker", {0.5f, 0.925f}, {1.1f, 1.03f});
     decoration(marker, "Images/Service/active_marker", false);
-    Node& markerText = stretched(marker, "Label", {0.22f, 0.14f}, {0.93f, 0.86f});
-    text(markerText, shopText("InteriorShop_Active"), 30, kCocoa);
+    Node& markerText = kit::area(marker, "Label", {0.22f, 0.14f}, {0.93f, 0.86f});
+    text(markerText, shopText("InteriorShop_Active"), 30, kit::cocoa);
 
     // Two halves below: the base room on the left, the whole house on the right.
     const Half left = half(page, "BaseRoom", {0.04f, 0.0f}, {0.49f, 0.27f}, "HalfLabel", "InteriorShop_Room",
@@ -128,15 +119,15 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     const Half right = half(page, "WholeHouse", {0.51f, 0.0f}, {0.96f, 0.27f}, "WholeLabel", "InteriorShop_Whole",
                             "FullPrice", "BuyFullButton");
     // The base room the player lives in has nothing to buy or to do: say so.
-    Node& livesHere = stretched(*left.panel, "LivesHere", {0.08f, 0.1f}, {0.92f, 0.5f});
-    text(livesHere, shopText("InteriorShop_Active"), 38, kCocoa);
+    Node& livesHere = kit::area(*left.panel, "LivesHere", {0.08f, 0.1f}, {0.92f, 0.5f});
+    text(livesHere, shopText("InteriorShop_Active"), 38, kit::cocoa);
     Button& moveHalf = pill(*left.panel, "MoveInHalfButton", "InteriorShop_MoveIn", {0.1f, 0.07f}, {0.9f, 0.36f},
                             "Images/Service/button_green");
 
     // Once the whole house is owned the halves make way for one button in the middle that moves
     // in, or for a line saying the player lives here.
-    Node& livesInWhole = stretched(page, "LivesInWholeHouse", {0.1f, 0.08f}, {0.9f, 0.19f});
-    text(livesInWhole, shopText("InteriorShop_Active"), 44, kCocoa);
+    Node& livesInWhole = kit::area(page, "LivesInWholeHouse", {0.1f, 0.08f}, {0.9f, 0.19f});
+    text(livesInWhole, shopText("InteriorShop_Active"), 44, kit::cocoa);
     Button& moveFull = pill(page, "MoveInFullButton", "InteriorShop_MoveIn", {0.3f, 0.08f}, {0.7f, 0.19f},
                             "Images/Service/button_green");
 

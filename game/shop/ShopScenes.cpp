@@ -1,5 +1,7 @@
 #include "game/shop/ShopScenes.h"
 
+#include <utility>
+
 #include "engine/Button.h"
 #include "engine/Dropdown.h"
 #include "engine/Engine.h"
@@ -79,6 +81,16 @@ Button& arrow(Node& parent, const std::string& name, Vec2 centre, bool left) {
     Button& b = iconButton(parent, name, "", centre, 0.09f, "Images/Service/arrow_right", peach);
     if (left) b.node().setScale({-1, 1});
     return b;
+}
+
+// The two arrows step the goods list's pages (or, on a screen without a list, the bare pager).
+void stepPagesWith(Button& prev, Button& next, PaginatorLayout* pages, PageSnapper* snapper) {
+    for (auto [button, step] : {std::pair{&prev, -1}, std::pair{&next, 1}}) {
+        PageArrow& a = button->node().addComponent<PageArrow>();
+        a.pages = pages;
+        a.snapper = snapper;
+        a.step = step;
+    }
 }
 
 // A horizontal pager: viewport (clips), content and page snapper.
@@ -174,12 +186,7 @@ void buildShopScene(Scene& scene) {
     list.backgrounds = {{SceneType::Shop, &shopBack}, {SceneType::Storage, &storageBack}};
     list.emptyNote = &empty;
 
-    PageArrow& back1 = prev.node().addComponent<PageArrow>();
-    back1.pages = &pages;
-    back1.step = -1;
-    PageArrow& forward = next.node().addComponent<PageArrow>();
-    forward.pages = &pages;
-    forward.step = 1;
+    stepPagesWith(prev, next, &pages, nullptr);
 }
 
 void buildInteriorShopScene(Scene& scene) {
@@ -211,12 +218,7 @@ void buildInteriorShopScene(Scene& scene) {
         if (auto* fixed = title->node().getComponent<LocalizedText>()) fixed->destroy();
         shop.title = title;
     }
-    PageArrow& back1 = prev.node().addComponent<PageArrow>();
-    back1.snapper = &snapper;
-    back1.step = -1;
-    PageArrow& forward = next.node().addComponent<PageArrow>();
-    forward.snapper = &snapper;
-    forward.step = 1;
+    stepPagesWith(prev, next, nullptr, &snapper);
 }
 
 void registerShopComponents(ComponentRegistry& registry) {

@@ -8,11 +8,11 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "game/cats/Cat.h"
+#include "game/cats/CatRoster.h"
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/CatOnCell.h"
-#include "game/cats/Cat.h"
-#include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
@@ -26,6 +26,7 @@
 #include "game/visits/CatGenerator.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/support/FakeAudio.h"
+#include "tests/support/GameEngine.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -47,11 +48,7 @@ protected:
         platform().audio = audio;
         audio->followPlatformClock();
 
-        EngineConfig config;
-        config.assetsRoot = PAWVILLA_ASSETS_DIR;
-        config.screenSize = {1080, 1920};
-        config.clock = tp.clock;
-        engine = std::make_unique<Engine>(config);
+        engine = makeGameEngine(tp);
         registerGameScenes(*engine);
         registerVisitGeneration();
         CatOnCell::install();

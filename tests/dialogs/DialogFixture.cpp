@@ -8,6 +8,7 @@
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/InterfaceRoot.h"
+#include "tests/support/GameEngine.h"
 
 namespace pawvilla {
 namespace {
@@ -41,11 +42,7 @@ DialogTest::DialogTest() {
     GameState::setTutorialFinished(true);
     ScrollViewExtensions::reset();
 
-    EngineConfig config;
-    config.assetsRoot = PAWVILLA_ASSETS_DIR;
-    config.screenSize = {1080, 1920};
-    config.clock = tp.clock;
-    engine = std::make_unique<Engine>(config);
+    engine = makeGameEngine(tp);
     registerDialogComponents(engine->componentRegistry());
 
     engine->registerScene("Level", [](Scene& s) {

@@ -9,9 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/PageSnapper.h"
-#include "engine/ScrollView.h"
 #include "engine/ProgressBar.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
@@ -25,6 +25,7 @@
 #include "game/ui/dialogs/PopUpMessage.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/support/FakeAudio.h"
+#include "tests/support/GameEngine.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -46,11 +47,7 @@ protected:
         audio->followPlatformClock();
         GameState::setTutorialFinished(true);
 
-        EngineConfig config;
-        config.assetsRoot = PAWVILLA_ASSETS_DIR;
-        config.screenSize = {1080, 1920};
-        config.clock = tp.clock;
-        engine = std::make_unique<Engine>(config);
+        engine = makeGameEngine(tp);
         registerGoodsComponents(engine->componentRegistry());
         registerDialogComponents(engine->componentRegistry());
         engine->registerScene("Room", [](Scene& s) {

@@ -13,6 +13,7 @@
 #include "game/gifts/GiftsScene.h"
 #include "game/gifts/MoneyIndicator.h"
 #include "game/scenes/SceneNames.h"
+#include "tests/support/GameEngine.h"
 
 namespace pawvilla {
 namespace {
@@ -37,11 +38,7 @@ GiftsTest::GiftsTest() {
     // A stored balance: the starting one would need the goods catalogue.
     setBalances(0, 0);
 
-    EngineConfig config;
-    config.assetsRoot = PAWVILLA_ASSETS_DIR;
-    config.screenSize = {1080, 1920};
-    config.clock = tp.clock;
-    engine = std::make_unique<Engine>(config);
+    engine = makeGameEngine(tp);
 
     engine->registerScene("Level", [](Scene& s) {
         s.root().createChild("MainMusic").addComponent<MainMusic>();

@@ -17,6 +17,7 @@
 #include "game/level/SpaceToPlaceItem.h"
 #include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/GameEngine.h"
 
 namespace pawvilla {
 namespace {
@@ -38,11 +39,7 @@ LevelTest::LevelTest() {
     remote = std::make_shared<MemoryRemoteSettings>();
     tp.remoteSettings = remote;
     tp.install();
-    EngineConfig config;
-    config.assetsRoot = PAWVILLA_ASSETS_DIR;
-    config.screenSize = {1080, 1920};
-    config.clock = tp.clock;
-    engine = std::make_unique<Engine>(config);
+    engine = makeGameEngine(tp);
     registerGoodsComponents(engine->componentRegistry());
     registerLevelScenes(*engine, nullptr);
 }

@@ -23,6 +23,7 @@
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/GameEngine.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -41,11 +42,7 @@ protected:
         GameState::resetContext();
         CloudSettings::reset();
         resetGoodsHooks();
-        EngineConfig config;
-        config.assetsRoot = PAWVILLA_ASSETS_DIR;
-        config.screenSize = {1080, 1920};
-        config.clock = tp.clock;
-        engine = std::make_unique<Engine>(config);
+        engine = makeGameEngine(tp);
         registerGameScenes(*engine);
     }
     ~CatalogueContentTest() override {

@@ -22,6 +22,7 @@
 #include "game/visits/HatPicker.h"
 #include "game/visits/UniqueCatCondition.h"
 #include "game/visits/VisitHooks.h"
+#include "tests/support/GameEngine.h"
 
 namespace pawvilla {
 namespace {
@@ -42,11 +43,7 @@ VisitLevelTest::VisitLevelTest() {
     tp.install();
     tp.clock->setNow(local(2026, 3, 10, 12, 0));
     Random::shared().seed(20261223);
-    EngineConfig config;
-    config.assetsRoot = PAWVILLA_ASSETS_DIR;
-    config.screenSize = {1080, 1920};
-    config.clock = tp.clock;
-    engine = std::make_unique<Engine>(config);
+    engine = makeGameEngine(tp);
     registerGoodsComponents(engine->componentRegistry());
     registerLevelScenes(*engine, nullptr);
     registerVisitGeneration();
