@@ -65,13 +65,25 @@ int64_t roundedMillis(double value, double scale) {
 
 }  // namespace
 
-TimeSpan TimeSpan::fromSeconds(double s) { return {roundedMillis(s, 1000) * TicksPerMillisecond}; }
-TimeSpan TimeSpan::fromMinutes(double m) { return {roundedMillis(m, 60'000) * TicksPerMillisecond}; }
-TimeSpan TimeSpan::fromHours(double h) { return {roundedMillis(h, 3'600'000) * TicksPerMillisecond}; }
-TimeSpan TimeSpan::fromDays(double d) { return {roundedMillis(d, 86'400'000) * TicksPerMillisecond}; }
-TimeSpan TimeSpan::fromMilliseconds(double ms) { return {roundedMillis(ms, 1) * TicksPerMillisecond}; }
+TimeSpan TimeSpan::fromSeconds(double s) {
+    return {roundedMillis(s, 1000) * TicksPerMillisecond};
+}
+TimeSpan TimeSpan::fromMinutes(double m) {
+    return {roundedMillis(m, 60'000) * TicksPerMillisecond};
+}
+TimeSpan TimeSpan::fromHours(double h) {
+    return {roundedMillis(h, 3'600'000) * TicksPerMillisecond};
+}
+TimeSpan TimeSpan::fromDays(double d) {
+    return {roundedMillis(d, 86'400'000) * TicksPerMillisecond};
+}
+TimeSpan TimeSpan::fromMilliseconds(double ms) {
+    return {roundedMillis(ms, 1) * TicksPerMillisecond};
+}
 
-bool DateTime::isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::daysInMonth(int y, int m) {
     static const int dim[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -79,9 +91,12 @@ int DateTime::daysInMonth(int y, int m) {
     return dim[m - 1];
 }
 
-DateTime DateTime::fromTicks(int64_t ticks, DateTimeKind kind) { return DateTime(clampTicks(ticks), kind); }
+DateTime DateTime::fromTicks(int64_t ticks, DateTimeKind kind) {
+    return DateTime(clampTicks(ticks), kind);
+}
 
-DateTime DateTime::fromYmd(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::fromYmd(int year, int month, int day, int hour, int minute, int second,
+                           DateTimeKind kind) {
     if (year < 1) year = 1;
     if (year > 9999) year = 9999;
     if (month < 1) month = 1;
@@ -182,16 +197,34 @@ DateTime DateTime::toUtc() const {
     return fromTicks(ticks_ - off, DateTimeKind::Utc);
 }
 
-DateTime DateTime::addMilliseconds(double v) const { return add(TimeSpan::fromMilliseconds(v)); }
-DateTime DateTime::addSeconds(double v) const { return add(TimeSpan::fromSeconds(v)); }
-DateTime DateTime::addMinutes(double v) const { return add(TimeSpan::fromMinutes(v)); }
-DateTime DateTime::addHours(double v) const { return add(TimeSpan::fromHours(v)); }
-DateTime DateTime::addDays(double v) const { return add(TimeSpan::fromDays(v)); }
+DateTime DateTime::addMilliseconds(double v) const {
+    return add(TimeSpan::fromMilliseconds(v));
+}
+DateTime DateTime::addSeconds(double v) const {
+    return add(TimeSpan::fromSeconds(v));
+}
+DateTime DateTime::addMinutes(double v) const {
+    return add(TimeSpan::fromMinutes(v));
+}
+DateTime DateTime::addHours(double v) const {
+    return add(TimeSpan::fromHours(v));
+}
+DateTime DateTime::addDays(double v) const {
+    return add(TimeSpan::fromDays(v));
+}
 
-int DateTime::year() const { return civilFromDays(ticks_ / TimeSpan::TicksPerDay).year; }
-int DateTime::month() const { return civilFromDays(ticks_ / TimeSpan::TicksPerDay).month; }
-int DateTime::day() const { return civilFromDays(ticks_ / TimeSpan::TicksPerDay).day; }
-int DateTime::dayOfYear() const { return civilFromDays(ticks_ / TimeSpan::TicksPerDay).dayOfYear; }
+int DateTime::year() const {
+    return civilFromDays(ticks_ / TimeSpan::TicksPerDay).year;
+}
+int DateTime::month() const {
+    return civilFromDays(ticks_ / TimeSpan::TicksPerDay).month;
+}
+int DateTime::day() const {
+    return civilFromDays(ticks_ / TimeSpan::TicksPerDay).day;
+}
+int DateTime::dayOfYear() const {
+    return civilFromDays(ticks_ / TimeSpan::TicksPerDay).dayOfYear;
+}
 
 std::string DateTime::toIsoString() const {
     Civil c = civilFromDays(ticks_ / TimeSpan::TicksPerDay);
@@ -200,8 +233,8 @@ std::string DateTime::toIsoString() const {
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", c.year, c.month, c.day, hour(),
                       minute(), second(), millisecond());
     } else {
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, hour(), minute(),
-                      second());
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, hour(),
+                      minute(), second());
     }
     return buf;
 }
@@ -227,8 +260,8 @@ std::optional<DateTime> DateTime::parseIso(const std::string& text, DateTimeKind
         }
         if (pos != text.size()) return std::nullopt;
     }
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || s > 59 ||
-        h < 0 || mi < 0 || s < 0)
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 ||
+        s > 59 || h < 0 || mi < 0 || s < 0)
         return std::nullopt;
     return fromYmd(y, mo, d, h, mi, s, kind);
 }

@@ -4,7 +4,9 @@ namespace pawvilla {
 
 Random::Random(uint64_t s) : engine_(s) {}
 
-void Random::seed(uint64_t s) { engine_.seed(s); }
+void Random::seed(uint64_t s) {
+    engine_.seed(s);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,9 +23,13 @@ float Random::range(float minInclusive, float maxInclusive) {
     return float(minInclusive + (maxInclusive - minInclusive) * t);
 }
 
-double Random::value() { return double(engine_() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::value() {
+    return double(engine_() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-uint64_t Random::nextSeed() { return engine_(); }
+uint64_t Random::nextSeed() {
+    return engine_();
+}
 
 Random& Random::shared() {
     static Random instance;

@@ -18,6 +18,7 @@
 // goal is at most 3). The ratios use the mean times measured so far in this run (the medians with
 // --benchmark_repetitions), so the replay is run after the yardsticks.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -28,8 +29,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "base/Random.h"
 #include "engine/Engine.h"
@@ -159,8 +158,12 @@ private:
         sqlite3_bind_text(get_, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(get_) == SQLITE_ROW) {
             switch (sqlite3_column_int(get_, 0)) {
-                case 0: v = int32_t(sqlite3_column_int(get_, 1)); break;
-                case 1: v = float(sqlite3_column_double(get_, 1)); break;
+                case 0:
+                    v = int32_t(sqlite3_column_int(get_, 1));
+                    break;
+                case 1:
+                    v = float(sqlite3_column_double(get_, 1));
+                    break;
                 default: {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(get_, 1));
                     v = std::string(text ? text : "", size_t(sqlite3_column_bytes(get_, 1)));
@@ -175,7 +178,8 @@ private:
         sqlite3_bind_int(put_, 2, int(v.index()));
         if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put_, 3, *i);
         if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put_, 3, *f);
-        if (auto* t = std::get_if<std::string>(&v)) sqlite3_bind_blob(put_, 3, t->data(), int(t->size()), SQLITE_TRANSIENT);
+        if (auto* t = std::get_if<std::string>(&v))
+            sqlite3_bind_blob(put_, 3, t->data(), int(t->size()), SQLITE_TRANSIENT);
         sqlite3_step(put_);
         sqlite3_reset(put_);
     }
@@ -192,7 +196,9 @@ public:
     explicit CommitEveryWrite(std::unique_ptr<SqliteKeyValueStore> inner) : inner_(std::move(inner)) {}
     int32_t getInt(const std::string& k, int32_t d) const override { return inner_->getInt(k, d); }
     float getFloat(const std::string& k, float d) const override { return inner_->getFloat(k, d); }
-    std::string getString(const std::string& k, const std::string& d) const override { return inner_->getString(k, d); }
+    std::string getString(const std::string& k, const std::string& d) const override {
+        return inner_->getString(k, d);
+    }
     void setInt(const std::string& k, int32_t v) override {
         inner_->setInt(k, v);
         inner_->commit();
@@ -290,14 +296,14 @@ struct House {
         GameState::setSessionNumber(10);
         PrefsCodec::SetStringArray(Keys::expandedLevels, {kHouse});
         PlacedItemContainer items;
-        for (const auto& [place, item] : std::vector<std::pair<std::string, std::string>>{
-                 {"TSH_g0_l1", "L_Sofa1"},
-                 {"TSH_g0_s1", "S_Basket1"},
-                 {"TSH_g0_s2", "S_Crate1"},
-                 {"TSH_g0_s3", "S_Teacup1"},
-                 {"TSH_g1_l1", "L_CatTree1"},
-                 {"TSH_g1_s1", "S_Slipper1"},
-                 {"TSH_g1_s2", "S_HayBale1"}})
+        for (const auto& [place, item] :
+             std::vector<std::pair<std::string, std::string>>{{"TSH_g0_l1", "L_Sofa1"},
+                                                              {"TSH_g0_s1", "S_Basket1"},
+                                                              {"TSH_g0_s2", "S_Crate1"},
+                                                              {"TSH_g0_s3", "S_Teacup1"},
+                                                              {"TSH_g1_l1", "L_CatTree1"},
+                                                              {"TSH_g1_s1", "S_Slipper1"},
+                                                              {"TSH_g1_s2", "S_HayBale1"}})
             items.locations.emplace_back(item, place);
         store.setString(Keys::placedItems(kHouse), items.toJson());
         PlacedItemContainer bowls;
@@ -345,7 +351,9 @@ std::map<int64_t, int>& stepsFor() {
     return m;
 }
 
-TimeSpan absence(int64_t minutes) { return TimeSpan::fromMinutes(double(minutes)); }
+TimeSpan absence(int64_t minutes) {
+    return TimeSpan::fromMinutes(double(minutes));
+}
 
 void replay(benchmark::State& state, const std::shared_ptr<KeyValueStore> House::*save) {
     House& house = House::get();
@@ -422,7 +430,8 @@ void BM_CatchUpFloor(benchmark::State& state) {
             random.shuffle(cells);
             random.shuffle(animations);
             const float typical = (t.hour() >= 1 && t.hour() <= 5 ? 1000.0f : 300.0f) * 3 / 15;
-            benchmark::DoNotOptimize(typical + random.range(-typical * durationDeviation, typical * durationDeviation));
+            benchmark::DoNotOptimize(typical +
+                                     random.range(-typical * durationDeviation, typical * durationDeviation));
             benchmark::DoNotOptimize(random.range(0.0f, 1.0f) + random.range(-payDeviation, payDeviation) +
                                      float(random.range(0, 100)));
             // The delay to the next time.
@@ -460,9 +469,11 @@ public:
             const double each = replaySeconds()["BM_CatchUpCommitEachWrite/" + arg];
             const double floor = replaySeconds()["BM_CatchUpFloor/" + arg];
             if (mine <= 0 || naive <= 0 || each <= 0 || floor <= 0) continue;
-            printf("  away %6s min: %7.1fx faster than the naive save (goal >= 100), %5.1fx faster than committing "
-                   "each write, %4.1fx the floor (goal <= 3)\n",
-                   arg.c_str(), naive / mine, each / mine, mine / floor);
+            printf(
+                "  away %6s min: %7.1fx faster than the naive save (goal >= 100), %5.1fx faster than "
+                "committing "
+                "each write, %4.1fx the floor (goal <= 3)\n",
+                arg.c_str(), naive / mine, each / mine, mine / floor);
         }
     }
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/cats/Cat.h"
+#include "game/cats/CatRoster.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/CatOnCell.h"
 #include "game/catview/ProgrammedMotions.h"
-#include "game/cats/Cat.h"
-#include "game/cats/CatRoster.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
@@ -59,7 +59,8 @@ public:
 // The room as a player who has furnished it: a small item on every small place of both rooms
 // that is not shared with the large place, a large one in the extension, full bowls.
 struct FurnishedRoom {
-    std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>(DateTime::fromYmd(2026, 12, 22, 15, 0));
+    std::shared_ptr<SteppedClock> clock =
+        std::make_shared<SteppedClock>(DateTime::fromYmd(2026, 12, 22, 15, 0));
     std::unique_ptr<Engine> engine;
     int seated = 0;
 
@@ -116,7 +117,7 @@ struct FurnishedRoom {
             if (item->unique || item->id == "EmptyItem" || item->getCellsCount() == 0) continue;
             (item->largeItem ? large : small).push_back(item);
         }
-        const std::vector<std::string> smallPlaces = {"TSH_g0_s1", "TSH_g0_s2", "TSH_g0_s3", "TSH_g0_s4",
+        const std::vector<std::string> smallPlaces = {"TSH_g0_s1", "TSH_g0_s2", "TSH_g0_s3",   "TSH_g0_s4",
                                                       "TSH_g1_s1", "TSH_g1_s2", "TSH_g1_shelf"};
         PlacedItemContainer placed;
         for (size_t i = 0; i < smallPlaces.size() && i < small.size(); ++i)
@@ -145,8 +146,8 @@ struct FurnishedRoom {
                     for (const std::string& a : cell->enabledAnimations())
                         if (std::find(can->begin(), can->end(), a) != can->end()) animation = a;
                     if (animation.empty()) continue;
-                    auto visit = GameState::saveCatVisit(*cat, cellId, now + TimeSpan::fromHours(1), now, animation, 0,
-                                                         "", true, "");
+                    auto visit = GameState::saveCatVisit(*cat, cellId, now + TimeSpan::fromHours(1), now,
+                                                         animation, 0, "", true, "");
                     if (!visit) continue;
                     VisitSeating::setCat(*item, 3600, false, now, *visit);
                     used.insert(cat->id);
@@ -165,7 +166,8 @@ void BM_LiveFrameEightSeatedCats(benchmark::State& state) {
     static FurnishedRoom room;
     const size_t views = room.engine->findObjectsOfType<CatImage>().size();
     if (views != size_t(kCats)) {
-        state.SkipWithError((std::to_string(views) + " cats are shown, not " + std::to_string(kCats)).c_str());
+        state.SkipWithError(
+            (std::to_string(views) + " cats are shown, not " + std::to_string(kCats)).c_str());
         return;
     }
     for (auto _ : state) room.step();

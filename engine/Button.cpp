@@ -11,7 +11,9 @@ bool Button::isInteractable() const {
     return interactable_ && isLive() && CanvasGroup::allowsInteraction(node());
 }
 
-Image* Button::targetImage() const { return hasNode() ? node().getComponent<Image>() : nullptr; }
+Image* Button::targetImage() const {
+    return hasNode() ? node().getComponent<Image>() : nullptr;
+}
 
 bool Button::click() {
     if (!isInteractable()) return false;
@@ -19,11 +21,17 @@ bool Button::click() {
     return true;
 }
 
-void Button::onTap(const PointerEventData&) { click(); }
+void Button::onTap(const PointerEventData&) {
+    click();
+}
 
-void Button::onPointerDown(const PointerEventData&) { pressed_ = isInteractable(); }
+void Button::onPointerDown(const PointerEventData&) {
+    pressed_ = isInteractable();
+}
 
-void Button::onPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::onPointerUp(const PointerEventData&) {
+    pressed_ = false;
+}
 
 void Button::loadFields(FieldReader& f) {
     interactable_ = f.boolean("interactable", interactable_);

@@ -5,7 +5,9 @@
 
 namespace pawvilla {
 
-void CanvasGroup::setAlpha(float a) { alpha_ = clamp01(a); }
+void CanvasGroup::setAlpha(float a) {
+    alpha_ = clamp01(a);
+}
 
 float CanvasGroup::effectiveAlpha(const Node& node) {
     float a = 1;

@@ -12,10 +12,13 @@
 
 namespace pawvilla {
 
-Component::~Component() { endLife(); }
+Component::~Component() {
+    endLife();
+}
 
 bool Component::isLive() const {
-    return node_ && enabled_ && !destroying_ && node_->activeInHierarchy() && !node_->isDestroyingInHierarchy();
+    return node_ && enabled_ && !destroying_ && node_->activeInHierarchy() &&
+           !node_->isDestroyingInHierarchy();
 }
 
 void Component::destroy() {
@@ -27,7 +30,8 @@ void Component::destroy() {
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
     // Log lines read better without the namespace.
     const std::string ns = "pawvilla::";

@@ -12,7 +12,9 @@
 namespace pawvilla {
 
 namespace {
-int clampIndex(int v, size_t count) { return count == 0 ? 0 : std::clamp(v, 0, int(count) - 1); }
+int clampIndex(int v, size_t count) {
+    return count == 0 ? 0 : std::clamp(v, 0, int(count) - 1);
+}
 }  // namespace
 
 void Dropdown::setOptions(std::vector<std::string> options) {
@@ -114,7 +116,9 @@ void Dropdown::onTap(const PointerEventData&) {
         show();
 }
 
-void Dropdown::onDestroy() { itemSubs_.clear(); }
+void Dropdown::onDestroy() {
+    itemSubs_.clear();
+}
 
 void Dropdown::loadFields(FieldReader& f) {
     if (f.has("options")) options_ = f.strings("options");

@@ -30,8 +30,12 @@ void guarded(const char* what, Fn&& fn) {
 }  // namespace
 
 namespace detail {
-int64_t routineFrameNow() { return gEngine ? gEngine->frameCount() : 0; }
-double routineTimeNow() { return gEngine ? gEngine->time() : 0.0; }
+int64_t routineFrameNow() {
+    return gEngine ? gEngine->frameCount() : 0;
+}
+double routineTimeNow() {
+    return gEngine ? gEngine->time() : 0.0;
+}
 DateTime routineWallNow() {
     if (gEngine) return gEngine->wallNow();
     if (platform().clock) return platform().clock->now();
@@ -51,7 +55,8 @@ const std::string& SceneLoad::sceneName() const {
 }
 
 Engine::Engine(EngineConfig config)
-    : resources_(config.assetsRoot, config.imageInfo ? config.imageInfo : std::make_shared<HeaderImageInfoSource>()),
+    : resources_(config.assetsRoot,
+                 config.imageInfo ? config.imageInfo : std::make_shared<HeaderImageInfoSource>()),
       templates_(resources_, registry_, std::move(config.templateDocuments)),
       clock_(std::move(config.clock)),
       screenSize_(config.screenSize),
@@ -73,7 +78,9 @@ Engine::~Engine() {
     if (gEngine == this) gEngine = nullptr;
 }
 
-Engine* Engine::instance() { return gEngine; }
+Engine* Engine::instance() {
+    return gEngine;
+}
 
 Engine& engine() {
     assert(gEngine && "no engine");
@@ -213,7 +220,8 @@ bool ownerGone(bool hasOwner, const Ref<Object>& owner) {
     Object* o = owner.get();
     if (!o) return true;
     if (auto* n = dynamic_cast<Node*>(o)) return n->isDestroyingInHierarchy();
-    if (auto* c = dynamic_cast<Component*>(o)) return c->isDestroying() || (c->hasNode() && c->node().isDestroyingInHierarchy());
+    if (auto* c = dynamic_cast<Component*>(o))
+        return c->isDestroying() || (c->hasNode() && c->node().isDestroyingInHierarchy());
     return false;
 }
 }  // namespace
@@ -248,7 +256,9 @@ RoutineHandle Engine::startRoutine(Routine routine, std::string name) {
     return handle;
 }
 
-void Engine::resumeTask(RoutineTask& task) { task.routine.resumeOnce(); }
+void Engine::resumeTask(RoutineTask& task) {
+    task.routine.resumeOnce();
+}
 
 void Engine::stopRoutinesOf(const Object& owner) {
     for (auto& t : routines_)
@@ -277,23 +287,33 @@ void Engine::runRoutines() {
         const RoutineWait& w = st->wait;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::None: due = true; break;
+            case WaitKind::None:
+                due = true;
+                break;
             case WaitKind::NextFrame:
-            case WaitKind::Frames: due = frameCount_ >= w.wakeFrame; break;
-            case WaitKind::Seconds: due = frameCount_ > w.issuedFrame && time_ + 1e-6 >= w.wakeTime; break;
-            case WaitKind::Realtime: due = frameCount_ > w.issuedFrame && wallNow() >= w.wakeAt; break;
+            case WaitKind::Frames:
+                due = frameCount_ >= w.wakeFrame;
+                break;
+            case WaitKind::Seconds:
+                due = frameCount_ > w.issuedFrame && time_ + 1e-6 >= w.wakeTime;
+                break;
+            case WaitKind::Realtime:
+                due = frameCount_ > w.issuedFrame && wallNow() >= w.wakeAt;
+                break;
             case WaitKind::Until:
                 if (frameCount_ > w.issuedFrame) {
                     try {
                         due = !w.until || w.until();
                     } catch (...) {
-                        log::error("Routine '" + st->name + "' failed: " + detail::describeException(std::current_exception()));
+                        log::error("Routine '" + st->name +
+                                   "' failed: " + detail::describeException(std::current_exception()));
                         st->failed = true;
                         st->stopped = true;
                     }
                 }
                 break;
-            case WaitKind::Done: break;
+            case WaitKind::Done:
+                break;
         }
         if (due && !st->stopped) resumeTask(*t);
     }
@@ -308,7 +328,9 @@ void Engine::sweepRoutines() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::registerScene(const std::string& name, SceneFactory factory) { factories_[name] = std::move(factory); }
+void Engine::registerScene(const std::string& name, SceneFactory factory) {
+    factories_[name] = std::move(factory);
+}
 
 void Engine::setFallbackSceneFactory(std::function<bool(const std::string&)> knows, SceneFactory build) {
     fallbackKnows_ = std::move(knows);
@@ -354,7 +376,9 @@ const std::string& Engine::currentSceneName() const {
     return scene_ ? scene_->name() : empty;
 }
 
-std::string Engine::pendingSceneName() const { return pending_ ? pending_->name : std::string(); }
+std::string Engine::pendingSceneName() const {
+    return pending_ ? pending_->name : std::string();
+}
 
 void Engine::applyPendingScene() {
     if (!pending_ || frameCount_ < pending_->dueFrame) return;
@@ -430,7 +454,9 @@ std::vector<Node*> Engine::findWithTag(const std::string& tag, bool includeInact
 
 // ---------------------------------------------------------------- input
 
-Node* Engine::hitTest(Vec2 p) { return pawvilla::hitTest(roots(), p); }
+Node* Engine::hitTest(Vec2 p) {
+    return pawvilla::hitTest(roots(), p);
+}
 
 void Engine::tapAt(Vec2 p) {
     input_.cancel();

@@ -34,10 +34,10 @@ namespace pawvilla {
 class Clock;
 
 struct EngineConfig {
-    std::filesystem::path assetsRoot;             // empty: resources find nothing
-    Vec2 screenSize{1080, 1920};                  // logical screen size
-    std::shared_ptr<Clock> clock;                 // null: platform().clock
-    std::shared_ptr<ImageInfoSource> imageInfo;   // null: HeaderImageInfoSource
+    std::filesystem::path assetsRoot;                      // empty: resources find nothing
+    Vec2 screenSize{1080, 1920};                           // logical screen size
+    std::shared_ptr<Clock> clock;                          // null: platform().clock
+    std::shared_ptr<ImageInfoSource> imageInfo;            // null: HeaderImageInfoSource
     std::shared_ptr<TemplateDocuments> templateDocuments;  // null: the engine's own
 };
 
@@ -93,7 +93,9 @@ public:
     bool inFrame() const { return inFrame_; }
 
     // Runs `fn` at the end of every frame while the subscription lives.
-    [[nodiscard]] Subscription atEndOfFrame(std::function<void()> fn) { return frameEnded_.subscribe(std::move(fn)); }
+    [[nodiscard]] Subscription atEndOfFrame(std::function<void()> fn) {
+        return frameEnded_.subscribe(std::move(fn));
+    }
 
     // --- host notifications ---
     // Each calls the matching hook of every enabled component on an active node at once, then

@@ -23,7 +23,8 @@ void Image::setNativeSize() {
 
 Rect Image::drawnLocalRect() const {
     Rect r = node().localRect();
-    if (preserveAspect_ && sprite_ && sprite_->width > 0 && sprite_->height > 0 && r.size.x > 0 && r.size.y > 0) {
+    if (preserveAspect_ && sprite_ && sprite_->width > 0 && sprite_->height > 0 && r.size.x > 0 &&
+        r.size.y > 0) {
         float pictureAspect = float(sprite_->width) / float(sprite_->height);
         float rectAspect = r.size.x / r.size.y;
         Vec2 s = r.size;
@@ -87,15 +88,21 @@ void Image::loadFields(FieldReader& f) {
     // "type" names the component itself, so the drawing mode has its own key.
     if (f.has("imageType")) {
         std::string t = f.string("imageType");
-        if (t == "Simple") type_ = ImageType::Simple;
-        else if (t == "Filled") type_ = ImageType::Filled;
-        else f.error("field \"imageType\": expected \"Simple\" or \"Filled\", got \"" + t + "\"");
+        if (t == "Simple")
+            type_ = ImageType::Simple;
+        else if (t == "Filled")
+            type_ = ImageType::Filled;
+        else
+            f.error("field \"imageType\": expected \"Simple\" or \"Filled\", got \"" + t + "\"");
     }
     if (f.has("fillMethod")) {
         std::string m = f.string("fillMethod");
-        if (m == "Horizontal") fillMethod_ = FillMethod::Horizontal;
-        else if (m == "Vertical") fillMethod_ = FillMethod::Vertical;
-        else f.error("field \"fillMethod\": expected \"Horizontal\" or \"Vertical\", got \"" + m + "\"");
+        if (m == "Horizontal")
+            fillMethod_ = FillMethod::Horizontal;
+        else if (m == "Vertical")
+            fillMethod_ = FillMethod::Vertical;
+        else
+            f.error("field \"fillMethod\": expected \"Horizontal\" or \"Vertical\", got \"" + m + "\"");
     }
     setFillAmount(f.number("fillAmount", fillAmount_));
     if (f.boolean("nativeSize", false)) useNativeSize_ = true;

@@ -1,11 +1,10 @@
 #include "engine/ImageInfoSource.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace pawvilla {
@@ -22,8 +21,8 @@ float AlphaMask::alphaAt(float u, float v) const {
 namespace {
 
 uint32_t bigEndian32(const std::string& b, size_t at) {
-    return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) | (uint32_t(uint8_t(b[at + 2])) << 8) |
-           uint32_t(uint8_t(b[at + 3]));
+    return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
+           (uint32_t(uint8_t(b[at + 2])) << 8) | uint32_t(uint8_t(b[at + 3]));
 }
 
 // "120", "120px", "90pt", "25.4mm" -> pixels; percentages and unknown units give nothing.
@@ -33,7 +32,8 @@ std::optional<double> svgLength(const char* text) {
     double v = std::strtod(text, &end);
     if (end == text || !(v > 0)) return std::nullopt;
     std::string unit(end);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }),
+               unit.end());
     if (unit.empty() || unit == "px") return v;
     if (unit == "pt") return v * 96.0 / 72.0;
     if (unit == "pc") return v * 16.0;
@@ -43,7 +43,9 @@ std::optional<double> svgLength(const char* text) {
     return std::nullopt;
 }
 
-int toPixels(double v) { return std::max(1, int(v + 0.5)); }
+int toPixels(double v) {
+    return std::max(1, int(v + 0.5));
+}
 
 }  // namespace
 

@@ -75,10 +75,18 @@ void InputSystem::process(const std::vector<Node*>& roots, float unscaledDt) {
 
 void InputSystem::handle(const std::vector<Node*>& roots, const PointerEvent& e) {
     switch (e.type) {
-        case PointerEventType::Down: onDown(roots, e.position); break;
-        case PointerEventType::Move: onMove(e.position); break;
-        case PointerEventType::Up: onUp(e.position); break;
-        case PointerEventType::Wheel: onWheel(roots, e.position, e.wheelDelta); break;
+        case PointerEventType::Down:
+            onDown(roots, e.position);
+            break;
+        case PointerEventType::Move:
+            onMove(e.position);
+            break;
+        case PointerEventType::Up:
+            onUp(e.position);
+            break;
+        case PointerEventType::Wheel:
+            onWheel(roots, e.position, e.wheelDelta);
+            break;
     }
 }
 
@@ -108,7 +116,8 @@ void InputSystem::onDown(const std::vector<Node*>& roots, Vec2 p) {
     pressPos_ = lastPos_ = p;
     hit_ = hitTest(roots, p);
     PointerEventData d = data(p, {});
-    pressHandlerNode_ = bubble<PointerDownHandler>(hit_.get(), [&](PointerDownHandler& h) { h.onPointerDown(d); });
+    pressHandlerNode_ =
+        bubble<PointerDownHandler>(hit_.get(), [&](PointerDownHandler& h) { h.onPointerDown(d); });
 }
 
 void InputSystem::onMove(Vec2 p) {

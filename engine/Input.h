@@ -82,7 +82,8 @@ int deliver(Node* n, Fn&& call) {
     std::vector<Component*> targets;
     for (auto& c : n->components())
         if (c->enabled() && !c->isDestroying() && dynamic_cast<Handler*>(c.get())) targets.push_back(c.get());
-    for (Component* c : targets) detail::safeCall(*c, "pointer handler", [&] { call(*dynamic_cast<Handler*>(c)); });
+    for (Component* c : targets)
+        detail::safeCall(*c, "pointer handler", [&] { call(*dynamic_cast<Handler*>(c)); });
     return int(targets.size());
 }
 

@@ -13,9 +13,15 @@ namespace {
 bool gPendingDestroys = false;
 }
 
-bool Node::hasPendingDestroys() { return gPendingDestroys; }
-void Node::clearPendingDestroys() { gPendingDestroys = false; }
-void Node::notePendingDestroy() { gPendingDestroys = true; }
+bool Node::hasPendingDestroys() {
+    return gPendingDestroys;
+}
+void Node::clearPendingDestroys() {
+    gPendingDestroys = false;
+}
+void Node::notePendingDestroy() {
+    gPendingDestroys = true;
+}
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
@@ -215,7 +221,9 @@ Rect Node::worldRect() const {
     return {lo, hi - lo};
 }
 
-Vec2 Node::worldPosition() const { return worldTransform().apply({0, 0}); }
+Vec2 Node::worldPosition() const {
+    return worldTransform().apply({0, 0});
+}
 
 void Node::setWorldPosition(Vec2 p) {
     Vec2 inParent = p;

@@ -98,7 +98,9 @@ void PageSnapper::settleAfterDrag() {
     goToPage(target, true);
 }
 
-void PageSnapper::start() { bind(); }
+void PageSnapper::start() {
+    bind();
+}
 
 void PageSnapper::update(float dt) {
     bind();

@@ -11,10 +11,10 @@ namespace pawvilla {
 class Node;
 
 struct PointerEventData {
-    Vec2 position;       // current pointer position (screen space)
-    Vec2 pressPosition;  // where the press started
-    Vec2 delta;          // movement since the previous pointer event
-    Ref<Node> hitNode;   // the frontmost raycast target under the press point (may be empty)
+    Vec2 position;          // current pointer position (screen space)
+    Vec2 pressPosition;     // where the press started
+    Vec2 delta;             // movement since the previous pointer event
+    Ref<Node> hitNode;      // the frontmost raycast target under the press point (may be empty)
     float heldSeconds = 0;  // time since the press (unscaled frame time)
 };
 

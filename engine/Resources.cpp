@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "base/Log.h"
 
@@ -18,7 +17,8 @@ const char* const kPictureExtensions[] = {".png", ".svg", ".jpg", ".jpeg"};
 
 bool isPictureFile(const fs::path& p) {
     std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     for (const char* e : kPictureExtensions)
         if (ext == e) return true;
     return false;
@@ -39,7 +39,8 @@ std::optional<std::string> readFile(const fs::path& p) {
 }  // namespace
 
 Resources::Resources(fs::path root, std::shared_ptr<ImageInfoSource> images)
-    : root_(std::move(root)), images_(images ? std::move(images) : std::make_shared<HeaderImageInfoSource>()) {}
+    : root_(std::move(root)),
+      images_(images ? std::move(images) : std::make_shared<HeaderImageInfoSource>()) {}
 
 void Resources::setRoot(fs::path root) {
     root_ = std::move(root);
@@ -60,7 +61,8 @@ void Resources::clearCache() {
 }
 
 bool Resources::isSafePath(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+    if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos)
+        return false;
     if (path.front() == '/' || path.find(':') != std::string::npos) return false;
     size_t pos = 0;
     while (pos <= path.size()) {
@@ -110,7 +112,9 @@ std::optional<std::string> Resources::text(const std::string& path) {
     return it->second;
 }
 
-bool Resources::hasText(const std::string& path) { return resolveText(path).has_value(); }
+bool Resources::hasText(const std::string& path) {
+    return resolveText(path).has_value();
+}
 
 SpriteRef Resources::loadSprite(const std::string& path, const fs::path& file, std::string name) {
     auto info = images_ ? images_->read(file) : std::nullopt;
@@ -151,12 +155,15 @@ std::optional<std::vector<SpriteRef>> Resources::loadSheet(const std::string& pa
         std::vector<fs::path> files;
         for (auto& entry : fs::directory_iterator(dir, ec))
             if (entry.is_regular_file(ec) && isPictureFile(entry.path())) files.push_back(entry.path());
-        std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+        std::sort(files.begin(), files.end(),
+                  [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
         std::vector<SpriteRef> out;
         for (auto& f : files) {
             std::string spritePath = path + "/" + f.stem().string();
             auto cached = sprites_.find(spritePath);
-            SpriteRef s = cached != sprites_.end() && cached->second ? cached->second : loadSprite(spritePath, f, f.stem().string());
+            SpriteRef s = cached != sprites_.end() && cached->second
+                              ? cached->second
+                              : loadSprite(spritePath, f, f.stem().string());
             if (!s) continue;
             sprites_[spritePath] = s;
             out.push_back(s);
@@ -179,14 +186,15 @@ std::optional<std::vector<SpriteRef>> Resources::loadSheet(const std::string& pa
         std::vector<SpriteRef> out;
         fs::path base = list.parent_path();
         for (auto& entry : doc["pictures"]) {
-            if (!entry.is_object() || !entry.contains("name") || !entry.contains("file") || !entry["name"].is_string() ||
-                !entry["file"].is_string()) {
+            if (!entry.is_object() || !entry.contains("name") || !entry.contains("file") ||
+                !entry["name"].is_string() || !entry["file"].is_string()) {
                 log::error(file + ": every picture needs a \"name\" and a \"file\" text");
                 continue;
             }
             std::string name = entry["name"], rel = entry["file"];
             for (auto& [key, _] : entry.items())
-                if (key != "name" && key != "file") log::error(file + ": picture \"" + name + "\": unknown field \"" + key + "\"");
+                if (key != "name" && key != "file")
+                    log::error(file + ": picture \"" + name + "\": unknown field \"" + key + "\"");
             if (!isSafePath(rel) || !isFile(base / rel)) {
                 reportMissing("Picture", path + "/" + rel);
                 continue;
@@ -213,7 +221,9 @@ bool Resources::hasSheet(const std::string& path) {
 
 std::vector<SpriteRef> Resources::sheet(const std::string& path) {
     auto out = findSheet(path);
-    if (!sheets_[path]) reportMissing(isSafePath(path) ? "Picture sheet" : "Unsafe resource path refused; picture sheet", path);
+    if (!sheets_[path])
+        reportMissing(isSafePath(path) ? "Picture sheet" : "Unsafe resource path refused; picture sheet",
+                      path);
     return out;
 }
 

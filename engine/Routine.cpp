@@ -20,7 +20,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     return std::noop_coroutine();
 }
 
-Routine::Routine(Routine&& o) noexcept : h_(o.h_), state_(std::move(o.state_)) { o.h_ = {}; }
+Routine::Routine(Routine&& o) noexcept : h_(o.h_), state_(std::move(o.state_)) {
+    o.h_ = {};
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -32,7 +34,9 @@ Routine& Routine::operator=(Routine&& o) noexcept {
     return *this;
 }
 
-Routine::~Routine() { release(); }
+Routine::~Routine() {
+    release();
+}
 
 void Routine::release() {
     if (state_) {
@@ -51,9 +55,13 @@ bool Routine::done() const {
     return state_ && (state_->finished || state_->stopped);
 }
 
-bool Routine::failed() const { return state_ && state_->failed; }
+bool Routine::failed() const {
+    return state_ && state_->failed;
+}
 
-void Routine::setName(std::string name) { ensureState().name = std::move(name); }
+void Routine::setName(std::string name) {
+    ensureState().name = std::move(name);
+}
 
 const std::string& Routine::name() const {
     static const std::string empty;
@@ -149,16 +157,20 @@ RoutineWait RoutineHandle::currentWait() const {
 
 bool WaitAwaiter::await_ready() {
     switch (wait.kind) {
-        case WaitKind::Frames: return wait.frames < 1;
-        case WaitKind::Until: return !wait.until || wait.until();
-        default: return false;
+        case WaitKind::Frames:
+            return wait.frames < 1;
+        case WaitKind::Until:
+            return !wait.until || wait.until();
+        default:
+            return false;
     }
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     detail::RoutineState* st = h.promise().state;
     wait.issuedFrame = detail::routineFrameNow();
-    if (wait.kind == WaitKind::NextFrame || wait.kind == WaitKind::Frames) wait.wakeFrame = wait.issuedFrame + wait.frames;
+    if (wait.kind == WaitKind::NextFrame || wait.kind == WaitKind::Frames)
+        wait.wakeFrame = wait.issuedFrame + wait.frames;
     if (wait.kind == WaitKind::Seconds) wait.wakeTime = detail::routineTimeNow() + wait.seconds;
     if (wait.kind == WaitKind::Realtime) wait.wakeAt = detail::routineWallNow().addSeconds(wait.seconds);
     if (st) {

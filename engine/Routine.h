@@ -35,23 +35,23 @@ namespace pawvilla {
 class Object;
 
 enum class WaitKind {
-    None,       // not started yet
+    None,  // not started yet
     NextFrame,
     Frames,
-    Seconds,    // frame time
-    Realtime,   // wall clock
-    Until,      // predicate
-    Done,       // finished (or failed, or stopped)
+    Seconds,   // frame time
+    Realtime,  // wall clock
+    Until,     // predicate
+    Done,      // finished (or failed, or stopped)
 };
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    int frames = 0;           // NextFrame (1) and Frames: how many frames were asked for
-    double seconds = 0;       // Seconds and Realtime: the duration asked for
-    int64_t issuedFrame = 0;  // the engine frame in which the wait began
-    int64_t wakeFrame = 0;    // NextFrame / Frames: due once the frame count reaches this
-    double wakeTime = 0;      // Seconds: due once Engine::time() reaches this
-    DateTime wakeAt;          // Realtime: due once the wall clock reaches this
+    int frames = 0;               // NextFrame (1) and Frames: how many frames were asked for
+    double seconds = 0;           // Seconds and Realtime: the duration asked for
+    int64_t issuedFrame = 0;      // the engine frame in which the wait began
+    int64_t wakeFrame = 0;        // NextFrame / Frames: due once the frame count reaches this
+    double wakeTime = 0;          // Seconds: due once Engine::time() reaches this
+    DateTime wakeAt;              // Realtime: due once the wall clock reaches this
     std::function<bool()> until;  // Until
 };
 

@@ -2,14 +2,17 @@
 
 namespace pawvilla {
 
-Scene::Scene(std::string name, Vec2 screenSize) : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
+Scene::Scene(std::string name, Vec2 screenSize)
+    : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
     root_->setAnchors({0, 0}, {0, 0});
     root_->setPivot({0, 0});
     root_->setPosition({0, 0});
     root_->setSizeDelta(screenSize);
 }
 
-Scene::~Scene() { close(); }
+Scene::~Scene() {
+    close();
+}
 
 Node* Scene::find(const std::string& name, bool includeInactive) const {
     if (!root_ || (!includeInactive && !root_->activeSelf())) return nullptr;

@@ -103,7 +103,8 @@ void ScrollView::onDrag(const PointerEventData& e) {
     Node* v = viewport();
     if (!dragging_ || !v) return;
     Vec2 moved = v->worldToLocal(e.position) - dragStartPointer_;
-    if (placeContent(dragStartContentMin_ + moved, horizontal_, vertical_)) onValueChanged(normalizedPosition());
+    if (placeContent(dragStartContentMin_ + moved, horizontal_, vertical_))
+        onValueChanged(normalizedPosition());
 }
 
 void ScrollView::onDragEnd(const PointerEventData& e) {

@@ -21,7 +21,9 @@ using nlohmann::json;
 
 // ---------------------------------------------------------------- registry
 
-void ComponentRegistry::add(const std::string& typeName, Factory factory) { factories_[typeName] = std::move(factory); }
+void ComponentRegistry::add(const std::string& typeName, Factory factory) {
+    factories_[typeName] = std::move(factory);
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(const std::string& typeName) const {
     auto it = factories_.find(typeName);
@@ -44,7 +46,9 @@ void ComponentRegistry::addBuiltins() {
 FieldReader::FieldReader(const json& fields, Node& templateRoot, std::string context, Resources* resources)
     : fields_(fields), root_(templateRoot), context_(std::move(context)), resources_(resources) {}
 
-bool FieldReader::has(const std::string& key) const { return fields_.is_object() && fields_.contains(key); }
+bool FieldReader::has(const std::string& key) const {
+    return fields_.is_object() && fields_.contains(key);
+}
 
 const json* FieldReader::take(const std::string& key) {
     if (!has(key)) return nullptr;
@@ -52,7 +56,9 @@ const json* FieldReader::take(const std::string& key) {
     return &fields_.at(key);
 }
 
-void FieldReader::error(const std::string& message) { errors_.push_back(context_ + ": " + message); }
+void FieldReader::error(const std::string& message) {
+    errors_.push_back(context_ + ": " + message);
+}
 
 void FieldReader::typeError(const std::string& key, const char* expected) {
     error("field \"" + key + "\": expected " + expected);
@@ -74,22 +80,26 @@ bool allNumbers(const json& j) {
 }  // namespace
 
 std::string FieldReader::string(const std::string& key, const std::string& fallback) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_string(); }, "a text");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_string(); }, "a text");
     return j ? j->get<std::string>() : fallback;
 }
 
 float FieldReader::number(const std::string& key, float fallback) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_number(); }, "a number");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_number(); }, "a number");
     return j ? j->get<float>() : fallback;
 }
 
 int FieldReader::integer(const std::string& key, int fallback) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_number_integer(); }, "a whole number");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_number_integer(); }, "a whole number");
     return j ? j->get<int>() : fallback;
 }
 
 bool FieldReader::boolean(const std::string& key, bool fallback) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_boolean(); }, "true or false");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_boolean(); }, "true or false");
     return j ? j->get<bool>() : fallback;
 }
 
@@ -104,26 +114,30 @@ Color FieldReader::color(const std::string& key, Color fallback) {
         key, [](const json& v) { return v.is_array() && (v.size() == 3 || v.size() == 4) && allNumbers(v); },
         "[r, g, b] or [r, g, b, a] with values 0..1");
     if (!j) return fallback;
-    return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), j->size() == 4 ? (*j)[3].get<float>() : 1.0f};
+    return {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(),
+            j->size() == 4 ? (*j)[3].get<float>() : 1.0f};
 }
 
 std::vector<std::string> FieldReader::strings(const std::string& key) {
     const json* j = takeIf(
         key,
         [](const json& v) {
-            return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
+            return v.is_array() &&
+                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
         },
         "a list of texts");
     return j ? j->get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
 std::vector<float> FieldReader::numbers(const std::string& key) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_array() && allNumbers(v); }, "a list of numbers");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_array() && allNumbers(v); }, "a list of numbers");
     return j ? j->get<std::vector<float>>() : std::vector<float>{};
 }
 
 Node* FieldReader::node(const std::string& key) {
-    const json* j = takeIf(key, [](const json& v) { return v.is_string(); }, "a node path");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_string(); }, "a node path");
     if (!j) return nullptr;
     std::string path = j->get<std::string>();
     Node* n = root_.findPath(path);
@@ -155,7 +169,8 @@ std::vector<Node*> FieldReader::nodes(const std::string& key) {
 
 SpriteRef FieldReader::sprite(const std::string& key) {
     // null: no picture.
-    const json* j = takeIf(key, [](const json& v) { return v.is_null() || v.is_string(); }, "a picture path");
+    const json* j = takeIf(
+        key, [](const json& v) { return v.is_null() || v.is_string(); }, "a picture path");
     if (!j || j->is_null()) return nullptr;
     std::string path = j->get<std::string>();
     SpriteRef s = resources_ ? resources_->sprite(path) : nullptr;
@@ -163,7 +178,9 @@ SpriteRef FieldReader::sprite(const std::string& key) {
     return s;
 }
 
-const json* FieldReader::raw(const std::string& key) { return take(key); }
+const json* FieldReader::raw(const std::string& key) {
+    return take(key);
+}
 
 std::vector<std::string> FieldReader::unreadKeys() const {
     std::vector<std::string> out;
@@ -176,9 +193,9 @@ std::vector<std::string> FieldReader::unreadKeys() const {
 // ---------------------------------------------------------------- building
 
 namespace {
-const std::set<std::string> kNodeKeys = {"name",      "tag",   "active",   "clip",       "position",   "size", "anchorMin",
-                                         "anchorMax", "pivot", "scale",    "rotation",   "components", "children",
-                                         "template"};
+const std::set<std::string> kNodeKeys = {"name",     "tag",        "active",    "clip",    "position",
+                                         "size",     "anchorMin",  "anchorMax", "pivot",   "scale",
+                                         "rotation", "components", "children",  "template"};
 }
 
 struct Templates::Build {
@@ -197,7 +214,8 @@ struct Templates::Build {
         errors.push_back(file + ": node \"" + where + "\": " + message);
     }
 
-    bool readVec2(const json& j, const std::string& key, Vec2& out, const std::string& file, const std::string& where) {
+    bool readVec2(const json& j, const std::string& key, Vec2& out, const std::string& file,
+                  const std::string& where) {
         if (!j.contains(key)) return false;
         const json& v = j.at(key);
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
@@ -208,7 +226,8 @@ struct Templates::Build {
         return true;
     }
 
-    std::unique_ptr<Node> node(const json& j, const std::string& file, const std::string& where, Node* fileRoot) {
+    std::unique_ptr<Node> node(const json& j, const std::string& file, const std::string& where,
+                               Node* fileRoot) {
         if (!j.is_object()) {
             fail(file, where, "expected an object");
             return nullptr;
@@ -296,7 +315,8 @@ struct Templates::Build {
                         continue;
                     }
                     Component& added = n->attachComponent(std::move(comp), false);
-                    pending.push_back({&added, &c, root, file + ": node \"" + where + "\": component " + type});
+                    pending.push_back(
+                        {&added, &c, root, file + ": node \"" + where + "\": component " + type});
                 }
             }
         }
@@ -310,7 +330,8 @@ struct Templates::Build {
                     std::string childName = c.is_object() && c.contains("name") && c.at("name").is_string()
                                                 ? c.at("name").get<std::string>()
                                                 : std::string("Node");
-                    if (auto child = node(c, file, where + "/" + childName, root)) n->addChild(std::move(child));
+                    if (auto child = node(c, file, where + "/" + childName, root))
+                        n->addChild(std::move(child));
                 }
             }
         }
@@ -318,12 +339,14 @@ struct Templates::Build {
     }
 };
 
-Templates::Templates(Resources& resources, ComponentRegistry& registry, std::shared_ptr<TemplateDocuments> parsed)
+Templates::Templates(Resources& resources, ComponentRegistry& registry,
+                     std::shared_ptr<TemplateDocuments> parsed)
     : resources_(resources),
       registry_(registry),
       parsed_(parsed ? std::move(parsed) : std::make_shared<TemplateDocuments>()) {}
 
-const json* Templates::document(const std::string& path, std::string& file, std::vector<std::string>& errors) {
+const json* Templates::document(const std::string& path, std::string& file,
+                                std::vector<std::string>& errors) {
     auto resolved = resources_.resolveText(path);
     file = resolved ? resolved->lexically_relative(resources_.root()).generic_string() : path;
     auto it = parsed_->find(path);
@@ -404,7 +427,9 @@ Templates::Result Templates::fromJson(const json& doc, const std::string& file) 
     return r;
 }
 
-std::unique_ptr<Node> Templates::instantiate(const std::string& path) { return load(path).node; }
+std::unique_ptr<Node> Templates::instantiate(const std::string& path) {
+    return load(path).node;
+}
 
 Node* Templates::instantiate(const std::string& path, Node& parent) {
     std::vector<std::string> errors;

@@ -19,10 +19,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -89,7 +88,8 @@ public:
 private:
     const nlohmann::json* take(const std::string& key);
     // The field when it is there and `fits`; else null, with a type error when it is there.
-    const nlohmann::json* takeIf(const std::string& key, bool (*fits)(const nlohmann::json&), const char* expected);
+    const nlohmann::json* takeIf(const std::string& key, bool (*fits)(const nlohmann::json&),
+                                 const char* expected);
     void typeError(const std::string& key, const char* expected);
 
     const nlohmann::json& fields_;
@@ -137,7 +137,8 @@ private:
                  std::vector<Ref<Component>>& toWake);
     static void wake(std::vector<Ref<Component>>& toWake);
     void report(const Result& r) const;
-    const nlohmann::json* document(const std::string& path, std::string& file, std::vector<std::string>& errors);
+    const nlohmann::json* document(const std::string& path, std::string& file,
+                                   std::vector<std::string>& errors);
 
     Resources& resources_;
     ComponentRegistry& registry_;

@@ -31,7 +31,10 @@ public:
 
     HAlign hAlign() const { return hAlign_; }
     VAlign vAlign() const { return vAlign_; }
-    void setAlignment(HAlign h, VAlign v) { hAlign_ = h; vAlign_ = v; }
+    void setAlignment(HAlign h, VAlign v) {
+        hAlign_ = h;
+        vAlign_ = v;
+    }
 
     bool wrap() const { return wrap_; }
     void setWrap(bool w) { wrap_ = w; }

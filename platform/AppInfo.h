@@ -8,10 +8,11 @@ namespace pawvilla {
 class AppInfo {
 public:
     virtual ~AppInfo() = default;
-    virtual std::string version() const = 0;         // "1.6.0"
-    virtual int64_t sessionCount() const = 0;        // application starts on this install, monotonic
-    virtual std::string systemLanguage() const = 0;  // ISO 639-1 code of the system language: "en", "ru", "ja"
-    virtual std::string platformName() const = 0;    // "Linux"
+    virtual std::string version() const = 0;   // "1.6.0"
+    virtual int64_t sessionCount() const = 0;  // application starts on this install, monotonic
+    virtual std::string systemLanguage()
+        const = 0;                                 // ISO 639-1 code of the system language: "en", "ru", "ja"
+    virtual std::string platformName() const = 0;  // "Linux"
     // Asks the system to put the game in the background (the back key on the active level).
     virtual void moveToBackground() {}
     // Asks for a frame rate; hosts that pace frames themselves may ignore it.

@@ -23,8 +23,8 @@ struct RgbaImage {
 };
 
 struct CaptureRect {
-    float x = 0;       // left edge
-    float y = 0;       // top edge, from the top of the screen
+    float x = 0;  // left edge
+    float y = 0;  // top edge, from the top of the screen
     float width = 0;
     float height = 0;
 };

@@ -8,7 +8,11 @@ Platform& storage() {
 }
 }  // namespace
 
-Platform& platform() { return storage(); }
-void installPlatform(Platform p) { storage() = std::move(p); }
+Platform& platform() {
+    return storage();
+}
+void installPlatform(Platform p) {
+    storage() = std::move(p);
+}
 
 }  // namespace pawvilla

@@ -61,15 +61,17 @@ struct Walker {
         const Button* button = n.getComponent<Button>();
         for (const auto& c : n.components()) {
             if (!c->isLive()) continue;
-            if (const auto* img = dynamic_cast<const Image*>(c.get())) addImage(n, *img, button, toPixels, groupAlpha, clip);
-            else if (const auto* txt = dynamic_cast<const Text*>(c.get())) addText(n, *txt, toPixels, groupAlpha, clip);
+            if (const auto* img = dynamic_cast<const Image*>(c.get()))
+                addImage(n, *img, button, toPixels, groupAlpha, clip);
+            else if (const auto* txt = dynamic_cast<const Text*>(c.get()))
+                addText(n, *txt, toPixels, groupAlpha, clip);
         }
         PixelClip childClip = n.clipsChildren() ? intersect(clip, clipOf(n, toPixels)) : clip;
         for (const auto& child : n.children()) visit(*child, toPixels, groupAlpha, childClip);
     }
 
-    void addImage(const Node& n, const Image& img, const Button* button, const Transform2D& toPixels, float alpha,
-                  const PixelClip& clip) {
+    void addImage(const Node& n, const Image& img, const Button* button, const Transform2D& toPixels,
+                  float alpha, const PixelClip& clip) {
         DrawItem d;
         d.node = &n;
         d.toPixels = toPixels;
@@ -98,13 +100,16 @@ struct Walker {
         d.kind = sprite ? DrawItem::Kind::Picture : DrawItem::Kind::Box;
         d.sprite = sprite;
         if (img.type() == ImageType::Filled) {
-            if (img.fillMethod() == FillMethod::Horizontal) d.u1 = img.fillAmount();
-            else d.v0 = 1.0f - img.fillAmount();  // filled from the bottom; pictures store rows from the top
+            if (img.fillMethod() == FillMethod::Horizontal)
+                d.u1 = img.fillAmount();
+            else
+                d.v0 = 1.0f - img.fillAmount();  // filled from the bottom; pictures store rows from the top
         }
         out.items.push_back(std::move(d));
     }
 
-    void addText(const Node& n, const Text& t, const Transform2D& toPixels, float alpha, const PixelClip& clip) {
+    void addText(const Node& n, const Text& t, const Transform2D& toPixels, float alpha,
+                 const PixelClip& clip) {
         if (t.text().empty()) return;
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
@@ -148,15 +153,16 @@ uint64_t DrawList::signature() const {
     Hasher hs;
     for (const auto& d : items) {
         hs.value(int(d.kind));
-        const float f[] = {d.toPixels.a, d.toPixels.b, d.toPixels.c, d.toPixels.d, d.toPixels.tx, d.toPixels.ty,
-                           d.local.min.x, d.local.min.y, d.local.size.x, d.local.size.y,
-                           d.u0, d.v0, d.u1, d.v1, d.color.r, d.color.g, d.color.b, d.color.a};
+        const float f[] = {d.toPixels.a,  d.toPixels.b,  d.toPixels.c,  d.toPixels.d,   d.toPixels.tx,
+                           d.toPixels.ty, d.local.min.x, d.local.min.y, d.local.size.x, d.local.size.y,
+                           d.u0,          d.v0,          d.u1,          d.v1,           d.color.r,
+                           d.color.g,     d.color.b,     d.color.a};
         hs.bytes(f, sizeof f);
         const void* sprite = d.sprite.get();
         hs.value(sprite);
         hs.bytes(d.text.data(), d.text.size());
-        const int i[] = {d.fontSize, d.minFontSize, d.bold, d.wrap, int(d.hAlign), int(d.vAlign),
-                         d.clip.on, d.clip.x, d.clip.y, d.clip.w, d.clip.h};
+        const int i[] = {d.fontSize, d.minFontSize, d.bold,   d.wrap,   int(d.hAlign), int(d.vAlign),
+                         d.clip.on,  d.clip.x,      d.clip.y, d.clip.w, d.clip.h};
         hs.bytes(i, sizeof i);
     }
     hs.value(items.size());

@@ -29,8 +29,8 @@ struct DrawItem {
     Rect local;            // the part of the node's rectangle that is drawn (own space)
     // Picture area drawn, 0..1 of the picture with v from the top.
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    Color color;           // tint and opacity (canvas groups folded in)
-    SpriteRef sprite;      // Picture
+    Color color;       // tint and opacity (canvas groups folded in)
+    SpriteRef sprite;  // Picture
     // Text
     std::string text;
     int fontSize = 0;

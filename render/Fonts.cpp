@@ -53,7 +53,8 @@ Fonts::Fonts(std::vector<std::string> extraFolders) {
         ttfStarted_ = true;
     }
     std::vector<std::string> noto = extraFolders, dejavu = extraFolders;
-    for (const char* f : {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/noto", "/usr/local/share/fonts"})
+    for (const char* f :
+         {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/noto", "/usr/local/share/fonts"})
         noto.push_back(f);
     for (const char* f : {"/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"}) dejavu.push_back(f);
 

@@ -51,12 +51,15 @@ RgbaImage FrameCapture::captureScreen() {
     return readPixels(renderer_, box.contentX(), box.contentY(), box.contentWidth(), box.contentHeight());
 }
 
-bool FrameCapture::savePng(const RgbaImage& image, const std::filesystem::path& file) { return writePng(image, file); }
+bool FrameCapture::savePng(const RgbaImage& image, const std::filesystem::path& file) {
+    return writePng(image, file);
+}
 
 bool writePng(const RgbaImage& image, const std::filesystem::path& file) {
     if (image.empty() || image.pixels.size() != size_t(image.width) * size_t(image.height) * 4) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     std::filesystem::path tmp = file;
     tmp += ".part";

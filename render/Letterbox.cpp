@@ -17,7 +17,9 @@ Letterbox Letterbox::fit(Vec2 logical, int pixelWidth, int pixelHeight) {
     return lb;
 }
 
-Vec2 Letterbox::toPixels(Vec2 p) const { return {offsetX + p.x * scale, offsetY + (logical.y - p.y) * scale}; }
+Vec2 Letterbox::toPixels(Vec2 p) const {
+    return {offsetX + p.x * scale, offsetY + (logical.y - p.y) * scale};
+}
 
 Vec2 Letterbox::toLogical(Vec2 p) const {
     if (scale <= 0) return {};
@@ -34,10 +36,18 @@ Vec2 Letterbox::toLogicalClamped(Vec2 p) const {
     return {std::clamp(l.x, 0.0f, logical.x), std::clamp(l.y, 0.0f, logical.y)};
 }
 
-int Letterbox::contentX() const { return int(std::lround(offsetX)); }
-int Letterbox::contentY() const { return int(std::lround(offsetY)); }
-int Letterbox::contentWidth() const { return std::min(int(std::lround(logical.x * scale)), pixelWidth - contentX()); }
-int Letterbox::contentHeight() const { return std::min(int(std::lround(logical.y * scale)), pixelHeight - contentY()); }
+int Letterbox::contentX() const {
+    return int(std::lround(offsetX));
+}
+int Letterbox::contentY() const {
+    return int(std::lround(offsetY));
+}
+int Letterbox::contentWidth() const {
+    return std::min(int(std::lround(logical.x * scale)), pixelWidth - contentX());
+}
+int Letterbox::contentHeight() const {
+    return std::min(int(std::lround(logical.y * scale)), pixelHeight - contentY());
+}
 
 Vec2 windowToPixels(Vec2 p, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return p;

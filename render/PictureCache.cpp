@@ -73,7 +73,8 @@ PictureCache::Texture PictureCache::get(const std::filesystem::path& file, float
     return load(file, step, label);
 }
 
-PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int step, const std::string& label) {
+PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int step,
+                                         const std::string& label) {
     const std::string key = file.string();
     std::string error;
     SDL_Surface* s = file.empty() ? nullptr : loadPictureSurface(file, step, &error);
@@ -85,8 +86,8 @@ PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int 
         failed_.insert(key);
         std::string name = label.empty() ? key : label;
         if (reported_.insert(name).second)
-            log::warning("picture missing or unreadable: " + name + (key.empty() || key == name ? "" : " (" + key + ")") +
-                         ": " + error);
+            log::warning("picture missing or unreadable: " + name +
+                         (key.empty() || key == name ? "" : " (" + key + ")") + ": " + error);
         return placeholder();
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -108,7 +109,8 @@ void PictureCache::endFrame() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed + 60 < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            if (it->second.lastUsed + 60 < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
                 oldest = it;
         if (oldest == entries_.end()) break;
         SDL_DestroyTexture(oldest->second.tex.texture);

@@ -14,7 +14,8 @@ namespace pawvilla {
 
 bool isSvgFile(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return ext == ".svg";
 }
 
@@ -53,7 +54,8 @@ SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSi
         int w = 0, h = 0;
         if (longestSide > 0) {
             // Rasterise at the requested size, keeping the drawing's own proportions.
-            if (auto info = HeaderImageInfoSource::readSvg(bytes); info && info->width > 0 && info->height > 0) {
+            if (auto info = HeaderImageInfoSource::readSvg(bytes);
+                info && info->width > 0 && info->height > 0) {
                 if (info->width >= info->height) {
                     w = longestSide;
                     h = std::max(1, int(double(longestSide) * info->height / info->width + 0.5));

@@ -13,6 +13,7 @@ bool isSvgFile(const std::filesystem::path& file);
 // An RGBA32 surface of the file (caller frees it), or null with `error` filled. For SVG files a
 // `longestSide` above 0 rasterises the picture so that its longer side has that many pixels;
 // raster files are always decoded at their own size.
-SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSide, std::string* error = nullptr);
+SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSide,
+                                std::string* error = nullptr);
 
 }  // namespace pawvilla

@@ -16,9 +16,13 @@ namespace {
 constexpr SDL_Color kBarColour{24, 20, 30, 255};
 constexpr SDL_Color kScreenColour{44, 36, 52, 255};
 
-Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 toByte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 }  // namespace
 
@@ -85,8 +89,10 @@ void SceneRenderer::paint(const DrawList& list) {
                     longest = std::max(fullW, fullH);
                 }
                 PictureCache::Texture t = pictures_.get(s.file, longest, s.path.empty() ? s.name : s.path);
-                if (t.placeholder) drawQuad(t.texture, t.width, t.height, d, d.local, 0, 0, 1, 1, Snap::Edges);
-                else drawQuad(t.texture, t.width, t.height, d, d.local, d.u0, d.v0, d.u1, d.v1, Snap::Edges);
+                if (t.placeholder)
+                    drawQuad(t.texture, t.width, t.height, d, d.local, 0, 0, 1, 1, Snap::Edges);
+                else
+                    drawQuad(t.texture, t.width, t.height, d, d.local, d.u0, d.v0, d.u1, d.v1, Snap::Edges);
                 break;
             }
             case DrawItem::Kind::Text:
@@ -98,8 +104,8 @@ void SceneRenderer::paint(const DrawList& list) {
     clipSet_ = false;
 }
 
-void SceneRenderer::drawQuad(SDL_Texture* texture, int texW, int texH, const DrawItem& d, const Rect& local, float u0,
-                             float v0, float u1, float v1, Snap snap) {
+void SceneRenderer::drawQuad(SDL_Texture* texture, int texW, int texH, const DrawItem& d, const Rect& local,
+                             float u0, float v0, float u1, float v1, Snap snap) {
     const Transform2D& m = d.toPixels;
     Vec2 tl = m.apply({local.min.x, local.max().y});
     Vec2 tr = m.apply(local.max());
@@ -180,15 +186,17 @@ void SceneRenderer::drawText(const DrawItem& d) {
     if (!b.fits && d.node) {
         std::string path = d.node->path();
         if (overflowReported_.insert(path).second)
-            log::warning("text does not fit its box even at its smallest size, drawn larger than the box: " + path +
-                         " \"" + d.text.substr(0, 40) + "\"");
+            log::warning("text does not fit its box even at its smallest size, drawn larger than the box: " +
+                         path + " \"" + d.text.substr(0, 40) + "\"");
     }
     // Where the block sits in the box, in pixels from the box's top-left corner.
-    float bx = d.hAlign == HAlign::Left ? 0.0f : d.hAlign == HAlign::Right ? float(r.boxWidth - b.width)
-                                                                            : float(r.boxWidth - b.width) * 0.5f;
-    float by = d.vAlign == VAlign::Top      ? 0.0f
-               : d.vAlign == VAlign::Bottom ? float(r.boxHeight - b.height)
-                                            : std::round(float(r.boxHeight - b.height) * 0.5f) - float(b.opticalOffset);
+    float bx = d.hAlign == HAlign::Left    ? 0.0f
+               : d.hAlign == HAlign::Right ? float(r.boxWidth - b.width)
+                                           : float(r.boxWidth - b.width) * 0.5f;
+    float by = d.vAlign == VAlign::Top ? 0.0f
+               : d.vAlign == VAlign::Bottom
+                   ? float(r.boxHeight - b.height)
+                   : std::round(float(r.boxHeight - b.height) * 0.5f) - float(b.opticalOffset);
     Rect block;
     block.min = {d.local.min.x + bx / k, d.local.max().y - (by + float(b.height)) / k};
     block.size = {float(b.width) / k, float(b.height) / k};

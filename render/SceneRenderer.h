@@ -49,8 +49,8 @@ public:
 private:
     void applyClip(const PixelClip& clip);
     enum class Snap { Edges, Size };
-    void drawQuad(SDL_Texture* texture, int texW, int texH, const DrawItem& d, const Rect& local, float u0, float v0,
-                  float u1, float v1, Snap snap);
+    void drawQuad(SDL_Texture* texture, int texW, int texH, const DrawItem& d, const Rect& local, float u0,
+                  float v0, float u1, float v1, Snap snap);
     void drawText(const DrawItem& d);
 
     SDL_Renderer* renderer_;

@@ -55,7 +55,9 @@ std::string encodeUtf8(const std::vector<char32_t>& cps, size_t from, size_t to)
 
 namespace {
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Scripts written without spaces: a line may end after any of their characters.
 bool breaksAnywhere(char32_t c) {
@@ -65,9 +67,9 @@ bool breaksAnywhere(char32_t c) {
 
 // Marks that must not start a line (they stay with the character before them).
 bool noLineStart(char32_t c) {
-    static const char32_t marks[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'」', U'』', U'）', U'】', U'〉', U'》',
-                                     U'ー', U'ゃ', U'ゅ', U'ょ', U'っ', U'ャ', U'ュ', U'ョ', U'ッ', U'…', U'!', U'?',
-                                     U'.', U',', U':', U';', U')', U'・'};
+    static const char32_t marks[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'」', U'』', U'）', U'】',
+                                     U'〉', U'》', U'ー', U'ゃ', U'ゅ', U'ょ', U'っ', U'ャ', U'ュ', U'ョ',
+                                     U'ッ', U'…',  U'!',  U'?',  U'.',  U',',  U':',  U';',  U')',  U'・'};
     return std::find(std::begin(marks), std::end(marks), c) != std::end(marks);
 }
 
@@ -148,12 +150,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 std::vector<std::string> wrapText(const std::string& text, int maxWidth, int px, const TextMetrics& m) {
     std::vector<std::string> lines;
-    for (const std::string& paragraph : splitLines(text)) wrapParagraph(decodeUtf8(paragraph), maxWidth, px, m, lines);
+    for (const std::string& paragraph : splitLines(text))
+        wrapParagraph(decodeUtf8(paragraph), maxWidth, px, m, lines);
     return lines;
 }
 
-TextFit fitText(const std::string& text, int boxWidth, int boxHeight, int pixelSize, int minPixelSize, bool wrap,
-                const TextMetrics& m) {
+TextFit fitText(const std::string& text, int boxWidth, int boxHeight, int pixelSize, int minPixelSize,
+                bool wrap, const TextMetrics& m) {
     auto layoutAt = [&](int px) {
         TextFit f;
         f.pixelSize = px;

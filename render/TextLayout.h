@@ -18,8 +18,8 @@ struct TextMetrics {
 struct TextFit {
     int pixelSize = 0;
     std::vector<std::string> lines;
-    int width = 0;   // widest line
-    int height = 0;  // lines * line height
+    int width = 0;      // widest line
+    int height = 0;     // lines * line height
     bool fits = false;  // false: even the smallest size allowed overflows the box
 };
 
@@ -33,7 +33,7 @@ std::vector<std::string> wrapText(const std::string& text, int maxWidth, int pix
 
 // The largest size from `pixelSize` down to `minPixelSize` at which the text fits the box,
 // wrapped when `wrap` is set. When none fits, the smallest size, with fits = false.
-TextFit fitText(const std::string& text, int boxWidth, int boxHeight, int pixelSize, int minPixelSize, bool wrap,
-                const TextMetrics& m);
+TextFit fitText(const std::string& text, int boxWidth, int boxHeight, int pixelSize, int minPixelSize,
+                bool wrap, const TextMetrics& m);
 
 }  // namespace pawvilla

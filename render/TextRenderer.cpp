@@ -13,7 +13,9 @@ namespace pawvilla {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-TextRenderer::~TextRenderer() { clear(); }
+TextRenderer::~TextRenderer() {
+    clear();
+}
 
 void TextRenderer::clear() {
     for (auto& [k, e] : cache_)
@@ -75,7 +77,9 @@ TextBlock TextRenderer::make(const TextRequest& r) {
         if (!line.empty()) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
-                int x = r.hAlign == HAlign::Left ? 0 : r.hAlign == HAlign::Right ? fit.width - s->w : (fit.width - s->w) / 2;
+                int x = r.hAlign == HAlign::Left    ? 0
+                        : r.hAlign == HAlign::Right ? fit.width - s->w
+                                                    : (fit.width - s->w) / 2;
                 SDL_Rect dst{x, y, s->w, s->h};
                 // Copied, not blended: the block starts transparent and lines do not overlap.
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);

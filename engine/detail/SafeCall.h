@@ -28,7 +28,8 @@ bool safeCall(Component& c, const char* hook, Fn&& fn) noexcept {
     } catch (...) {
         try {
             std::string where = c.hasNode() ? c.node().path() : std::string("(no node)");
-            log::error(c.typeName() + "." + hook + " failed on " + where + ": " + describeException(std::current_exception()));
+            log::error(c.typeName() + "." + hook + " failed on " + where + ": " +
+                       describeException(std::current_exception()));
         } catch (...) {
         }
         return false;

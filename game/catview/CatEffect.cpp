@@ -16,7 +16,8 @@ Node& CatEffect::show(Node& parent, Vec2 worldPosition) {
     CatEffect& effect = n.addComponent<CatEffect>();
     if (Engine* e = Engine::instance())
         for (int i = 0; i < kFrameCount; ++i)
-            if (SpriteRef s = e->resources().findSprite(kFramePrefix + std::to_string(i))) effect.frames.push_back(s);
+            if (SpriteRef s = e->resources().findSprite(kFramePrefix + std::to_string(i)))
+                effect.frames.push_back(s);
     if (!effect.frames.empty()) image.setSprite(effect.frames.front());
     image.setAlpha(effect.frames.empty() ? 0.0f : 1.0f);
     return n;

@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "game/cats/Cat.h"
+#include "game/cats/CatAnimation.h"
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatProfile.h"
 #include "game/catview/HatPositionFixes.h"
-#include "game/cats/Cat.h"
-#include "game/cats/CatAnimation.h"
 #include "game/data/GameState.h"
 #include "game/items/CellForCat.h"
 #include "game/items/ItemMotion.h"
@@ -116,7 +116,8 @@ void CatImage::setCat(std::shared_ptr<Cat> cat, std::shared_ptr<CatAnimation> ca
     } else if (!isCatFamiliar_) {
         SpriteRef silhouette;
         if (Engine* e = Engine::instance())
-            silhouette = e->resources().findSprite(std::string(Cat::kPicturesRoot) + "/" + cat_->visual_type + "/silhouette");
+            silhouette = e->resources().findSprite(std::string(Cat::kPicturesRoot) + "/" + cat_->visual_type +
+                                                   "/silhouette");
         showStill(silhouette ? silhouette : defaultCatImage, {});
     } else if (shown && shown->staticSprite) {
         showStill(shown->staticSprite, shown->animationName);
@@ -175,7 +176,9 @@ Rect CatImage::getImageRect() const {
     return node().worldRect();
 }
 
-void CatImage::setAnimationFrameController(IItemAnimation* itemAnimation) { itemAnimation_ = itemAnimation; }
+void CatImage::setAnimationFrameController(IItemAnimation* itemAnimation) {
+    itemAnimation_ = itemAnimation;
+}
 
 IItemAnimation* CatImage::frameController() const {
     if (IItemAnimation* m = itemAnimation_.get()) return m;
@@ -196,21 +199,24 @@ Routine CatImage::playFrames(Ref<CatImage> view, std::shared_ptr<CatAnimation> a
     animation->prepare();
     if (CatImage* v = view.get()) {
         if (Image* back = v->animatedPart.get()) back->setAlpha(animation->hasBackAnimation() ? 1.0f : 0.0f);
-        if (Image* patch = v->animatedPatch.get()) patch->setAlpha(animation->hasPatchAnimation() ? 1.0f : 0.0f);
+        if (Image* patch = v->animatedPatch.get())
+            patch->setAlpha(animation->hasPatchAnimation() ? 1.0f : 0.0f);
         v->currentFrame_ = 0;
     }
     for (;;) {
         CatImage* v = view.get();
         if (!v || !v->cat_) co_return;
         const int frame = v->currentFrame_;
-        if (frame < int(animation->framesBack.size())) showPicture(v->animatedPart.get(), animation->framesBack[size_t(frame)]);
+        if (frame < int(animation->framesBack.size()))
+            showPicture(v->animatedPart.get(), animation->framesBack[size_t(frame)]);
         if (frame < int(animation->framesPatch.size()))
             showPicture(v->animatedPatch.get(), animation->framesPatch[size_t(frame)]);
         if (v->frameController()) {
             co_await waitSeconds(kMotionFrameSeconds);
             v = view.get();
             if (!v) co_return;
-            if (IItemAnimation* motion = v->frameController()) v->currentFrame_ = motion->getFrame(*animation);
+            if (IItemAnimation* motion = v->frameController())
+                v->currentFrame_ = motion->getFrame(*animation);
         } else {
             co_await waitSeconds(animation->getSecondsDelayBetweenFrames(frame));
             v = view.get();
@@ -242,12 +248,15 @@ void CatImage::syncFront() {
     const Vec2 parentScale = worldScale(*f->parent());
     const Vec2 ownScale = worldScale(self);
     f->setRotation(worldRotation(self) - parentRotation);
-    f->setScale({parentScale.x != 0 ? ownScale.x / parentScale.x : 1, parentScale.y != 0 ? ownScale.y / parentScale.y : 1});
+    f->setScale({parentScale.x != 0 ? ownScale.x / parentScale.x : 1,
+                 parentScale.y != 0 ? ownScale.y / parentScale.y : 1});
     f->setWorldPosition(self.worldPosition());
     f->setActive(self.activeInHierarchy());
 }
 
-void CatImage::lateUpdate(float) { syncFront(); }
+void CatImage::lateUpdate(float) {
+    syncFront();
+}
 
 void CatImage::onDestroy() {
     frames_.stop();

@@ -7,11 +7,11 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "game/audio/MainMusic.h"
+#include "game/cats/Cat.h"
+#include "game/cats/CatAnimation.h"
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/ProgrammedMotions.h"
-#include "game/cats/Cat.h"
-#include "game/cats/CatAnimation.h"
 #include "game/data/GameState.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
@@ -55,18 +55,22 @@ void CatOnCell::awake() {
     Ref<CatOnCell> self(this);
     // A cell can also let its cat go by itself (its item passed a time past the leaving time):
     // the view goes with it, seen only when that leaving time is now.
-    stateChanges_ = c->stateChangedEvent.subscribe([self](int state, std::shared_ptr<const CatAnimation> animation) {
-        CatOnCell* seat = self.get();
-        if (!seat || state != 0 || animation || !seat->view_) return;
-        CellForCat* cell = seat->cell_.get();
-        if (!cell || cell->isCatPresented()) return;
-        seat->remove(std::fabs((cell->leavingTime() - wallNow()).totalSeconds()) < kLiveSeconds);
-    });
+    stateChanges_ =
+        c->stateChangedEvent.subscribe([self](int state, std::shared_ptr<const CatAnimation> animation) {
+            CatOnCell* seat = self.get();
+            if (!seat || state != 0 || animation || !seat->view_) return;
+            CellForCat* cell = seat->cell_.get();
+            if (!cell || cell->isCatPresented()) return;
+            seat->remove(std::fabs((cell->leavingTime() - wallNow()).totalSeconds()) < kLiveSeconds);
+        });
 }
 
-void CatOnCell::onDestroy() { stateChanges_.reset(); }
+void CatOnCell::onDestroy() {
+    stateChanges_.reset();
+}
 
-std::shared_ptr<CatAnimation> CatOnCell::getAnimation(const std::string& catType, const std::string& animation) {
+std::shared_ptr<CatAnimation> CatOnCell::getAnimation(const std::string& catType,
+                                                      const std::string& animation) {
     Engine* e = Engine::instance();
     if (!e) return nullptr;
     return std::shared_ptr<CatAnimation>(CatAnimation::build(e->resources(), catType, animation));
@@ -75,7 +79,8 @@ std::shared_ptr<CatAnimation> CatOnCell::getAnimation(const std::string& catType
 SpriteRef CatOnCell::hatPicture(const std::string& hat) {
     Engine* e = Engine::instance();
     if (hat.empty() || !e) return nullptr;
-    return e->resources().sprite(hat.find('/') != std::string::npos ? hat : std::string(kHatsFolder) + "/" + hat);
+    return e->resources().sprite(hat.find('/') != std::string::npos ? hat
+                                                                    : std::string(kHatsFolder) + "/" + hat);
 }
 
 void CatOnCell::show(const CatVisit& visit, bool isEffectRequired) {

@@ -45,7 +45,8 @@ public:
     void showEffect();
 
     // `animation` of the picture set `catType`, with its own class when it has one.
-    static std::shared_ptr<CatAnimation> getAnimation(const std::string& catType, const std::string& animation);
+    static std::shared_ptr<CatAnimation> getAnimation(const std::string& catType,
+                                                      const std::string& animation);
     // The hat picture a visit names ("SantaHat", or a resource path), or null.
     static SpriteRef hatPicture(const std::string& hat);
 

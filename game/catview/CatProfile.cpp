@@ -3,8 +3,8 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "game/catview/CatImage.h"
 #include "game/cats/Cat.h"
+#include "game/catview/CatImage.h"
 #include "game/data/GameState.h"
 
 namespace pawvilla {

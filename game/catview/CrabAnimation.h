@@ -18,9 +18,9 @@ class Image;
 class CrabAnimation : public Component, public TapHandler {
 public:
     float stayingTimeSec = 5;
-    float maxDeviation = 200;   // the right end, from the start, in x
-    float speed = 50;           // units per second at multiplier 1
-    float hideDeviation = -400; // where it hides, from the start, in x
+    float maxDeviation = 200;    // the right end, from the start, in x
+    float speed = 50;            // units per second at multiplier 1
+    float hideDeviation = -400;  // where it hides, from the start, in x
     float timeForFrameSec = 0.2f;
     static constexpr float kFleeMultiplier = 4;
     static constexpr float kHideSeconds = 10;
@@ -46,9 +46,9 @@ public:
 private:
     struct Step {
         bool walk = false;
-        float x = 0;          // walk: where to
-        float multiplier = 1; // walk: speed factor
-        float seconds = 0;    // wait: how long
+        float x = 0;           // walk: where to
+        float multiplier = 1;  // walk: speed factor
+        float seconds = 0;     // wait: how long
     };
     Image* image() const;
     void planWalk();

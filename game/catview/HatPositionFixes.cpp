@@ -24,7 +24,8 @@ const std::vector<HatPositionFixes>& HatPositionFixes::table() {
     return fixes;
 }
 
-std::optional<HatPositionFixes> HatPositionFixes::find(const std::string& stillPose, const std::string& hatName) {
+std::optional<HatPositionFixes> HatPositionFixes::find(const std::string& stillPose,
+                                                       const std::string& hatName) {
     for (const HatPositionFixes& f : table())
         if (f.catAnimation == stillPose && f.hatName == hatName) return f;
     return std::nullopt;

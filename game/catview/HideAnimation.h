@@ -9,12 +9,12 @@ namespace pawvilla {
 
 class HideAnimation : public Component {
 public:
-    float movementTime = 2;   // seconds for the way out at factor 1
-    float waitingTime = 5;    // seconds held at either end; the first pause is random up to this
-    float startAngle = 20;    // degrees while hidden
-    float maxAngle = 30;      // degrees while peeking
-    float xDistance = 35;     // how far out to the left
-    float yDistance = 20;     // how far up
+    float movementTime = 2;  // seconds for the way out at factor 1
+    float waitingTime = 5;   // seconds held at either end; the first pause is random up to this
+    float startAngle = 20;   // degrees while hidden
+    float maxAngle = 30;     // degrees while peeking
+    float xDistance = 35;    // how far out to the left
+    float yDistance = 20;    // how far up
 
     static constexpr float kOutFactor = 1.3f;
     static constexpr float kBackFactor = 6.0f;

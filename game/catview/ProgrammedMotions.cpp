@@ -6,8 +6,8 @@
 #include "engine/Node.h"
 #include "engine/Templates.h"
 #include "game/catview/AirplaneAnimation.h"
-#include "game/catview/CatOnCell.h"
 #include "game/catview/CatLevitation.h"
+#include "game/catview/CatOnCell.h"
 #include "game/catview/CrabAnimation.h"
 #include "game/catview/HideAnimation.h"
 
@@ -31,9 +31,13 @@ std::map<std::string, ProgrammedMotions::Factory>& motions() {
 
 }  // namespace
 
-void ProgrammedMotions::registerMotion(const std::string& name, Factory make) { motions()[name] = std::move(make); }
+void ProgrammedMotions::registerMotion(const std::string& name, Factory make) {
+    motions()[name] = std::move(make);
+}
 
-bool ProgrammedMotions::has(const std::string& name) { return motions().count(name) > 0; }
+bool ProgrammedMotions::has(const std::string& name) {
+    return motions().count(name) > 0;
+}
 
 Component* ProgrammedMotions::attach(const std::string& name, Node& node) {
     auto it = motions().find(name);
@@ -48,7 +52,8 @@ Component* ProgrammedMotions::attach(const std::string& name, Node& node, const 
     std::unique_ptr<Component> motion = it->second();
     static const nlohmann::json kNoFields = nlohmann::json::object();
     const nlohmann::json& data = fields.is_object() ? fields : kNoFields;
-    if (!fields.is_null() && !fields.is_object()) errors.push_back(context + ": the fields of \"" + name + "\" must be an object");
+    if (!fields.is_null() && !fields.is_object())
+        errors.push_back(context + ": the fields of \"" + name + "\" must be an object");
     Engine* e = Engine::instance();
     FieldReader reader(data, node, context, e ? &e->resources() : nullptr);
     motion->loadFields(reader);

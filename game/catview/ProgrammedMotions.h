@@ -5,10 +5,9 @@
 // "CatLevitation". A name without an entry attaches nothing and the object stays still.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace pawvilla {
 

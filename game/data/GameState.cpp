@@ -10,7 +10,9 @@
 namespace pawvilla {
 namespace {
 
-KeyValueStore& store() { return *platform().store; }
+KeyValueStore& store() {
+    return *platform().store;
+}
 
 }  // namespace
 
@@ -19,15 +21,23 @@ GameStateContext& GameState::context() {
     return ctx;
 }
 
-void GameState::resetContext() { context() = GameStateContext{}; }
+void GameState::resetContext() {
+    context() = GameStateContext{};
+}
 
-void GameState::setItemToPlace(std::shared_ptr<Goods> goods) { context().itemToPlace = std::move(goods); }
+void GameState::setItemToPlace(std::shared_ptr<Goods> goods) {
+    context().itemToPlace = std::move(goods);
+}
 
-std::shared_ptr<Goods> GameState::getItemToPlace() { return std::exchange(context().itemToPlace, nullptr); }
+std::shared_ptr<Goods> GameState::getItemToPlace() {
+    return std::exchange(context().itemToPlace, nullptr);
+}
 
 // --- Dates ---
 
-std::string GameState::dateTime2String(const DateTime& date) { return std::to_string(date.toBinary()); }
+std::string GameState::dateTime2String(const DateTime& date) {
+    return std::to_string(date.toBinary());
+}
 
 DateTime GameState::string2DateTime(const std::string& text) {
     int64_t binary = 0;
@@ -63,13 +73,21 @@ bool GameState::setDateArray(const std::string& key, const std::vector<DateTime>
 
 // --- Counters ---
 
-int64_t GameState::getCounter(const std::string& name) { return PrefsCodec::GetLong(name, 0); }
+int64_t GameState::getCounter(const std::string& name) {
+    return PrefsCodec::GetLong(name, 0);
+}
 
-void GameState::setCounter(const std::string& name, int64_t value) { PrefsCodec::SetLong(name, value); }
+void GameState::setCounter(const std::string& name, int64_t value) {
+    PrefsCodec::SetLong(name, value);
+}
 
-void GameState::increaseCounter(const std::string& name) { setCounter(name, getCounter(name) + 1); }
+void GameState::increaseCounter(const std::string& name) {
+    setCounter(name, getCounter(name) + 1);
+}
 
-void GameState::decreaseCounter(const std::string& name) { setCounter(name, getCounter(name) - 1); }
+void GameState::decreaseCounter(const std::string& name) {
+    setCounter(name, getCounter(name) - 1);
+}
 
 // --- Daily counters ---
 
@@ -94,7 +112,9 @@ void GameState::setEventLastDate(const std::string& name, const DateTime& date) 
 
 // --- Event times ---
 
-void GameState::setEventTime(const std::string& name, const DateTime& time) { setDate(Keys::eventTime(name), time); }
+void GameState::setEventTime(const std::string& name, const DateTime& time) {
+    setDate(Keys::eventTime(name), time);
+}
 
 DateTime GameState::getEventTime(const std::string& name, const DateTime& defaultValue) {
     return getDate(Keys::eventTime(name), defaultValue);
@@ -102,12 +122,18 @@ DateTime GameState::getEventTime(const std::string& name, const DateTime& defaul
 
 // --- Hints ---
 
-void GameState::onHintShown(const std::string& tag) { PrefsCodec::SetBool(Keys::hintShown(tag), true); }
+void GameState::onHintShown(const std::string& tag) {
+    PrefsCodec::SetBool(Keys::hintShown(tag), true);
+}
 
-bool GameState::isHintShown(const std::string& tag) { return PrefsCodec::GetBool(Keys::hintShown(tag)); }
+bool GameState::isHintShown(const std::string& tag) {
+    return PrefsCodec::GetBool(Keys::hintShown(tag));
+}
 
 // Written as false rather than deleted: erasing keys is reserved for a full reset.
-void GameState::forgetHint(const std::string& tag) { PrefsCodec::SetBool(Keys::hintShown(tag), false); }
+void GameState::forgetHint(const std::string& tag) {
+    PrefsCodec::SetBool(Keys::hintShown(tag), false);
+}
 
 void GameState::onRepeatableHintShown(const std::string& tag, const DateTime& time) {
     setDate(Keys::repeatableHintShown(tag), time);

@@ -15,10 +15,10 @@
 #include "base/Version.h"
 #include "game/data/PlacedItemContainer.h"
 #include "game/data/StoredDataError.h"
+#include "game/goods/PlaceGroup.h"
 #include "game/visits/CatVisit.h"
 #include "game/visits/Gift.h"
 #include "game/visits/SavedCatEmotion.h"
-#include "game/goods/PlaceGroup.h"
 
 namespace pawvilla {
 
@@ -290,10 +290,11 @@ public:
     static void saveCatVisits(std::vector<CatVisit> list);
     // Records a new visit; the cat's other visit and the cell's other visit end first, paid for
     // the time they lasted. None, changing nothing, when `visitEnd` lies before `now`.
-    static std::optional<CatVisit> saveCatVisit(const Cat& cat, const std::string& cellId, const DateTime& visitEnd,
-                                                const DateTime& now, const std::string& animation,
-                                                int32_t imitationCatId, const std::string& imitationAnimation,
-                                                bool caught, const std::string& hat);
+    static std::optional<CatVisit> saveCatVisit(const Cat& cat, const std::string& cellId,
+                                                const DateTime& visitEnd, const DateTime& now,
+                                                const std::string& animation, int32_t imitationCatId,
+                                                const std::string& imitationAnimation, bool caught,
+                                                const std::string& hat);
     // Ends the visits on one cell early, paid for the time they lasted.
     static void removeVisit(const std::string& cellId, const DateTime& now);
     // Ends the visits on these cells without payment (the cells of an item taken out of the

@@ -10,6 +10,8 @@ void GameState::activateShopPack(const std::string& packId) {
     setEventTime(packId, platform().clock->now());
 }
 
-bool GameState::isPackActivated(const std::string& packId) { return PrefsCodec::GetBool(Keys::packActivated(packId)); }
+bool GameState::isPackActivated(const std::string& packId) {
+    return PrefsCodec::GetBool(Keys::packActivated(packId));
+}
 
 }  // namespace pawvilla

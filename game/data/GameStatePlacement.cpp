@@ -99,7 +99,8 @@ PlacedItemContainer GameState::getPlaced(const std::string& key) {
     // The visit generator asks for every candidate; a document is parsed again only when its
     // text changed.
     static std::map<std::string, std::pair<std::string, PlacedItemContainer>> lastRead;
-    if (auto it = lastRead.find(key); it != lastRead.end() && it->second.first == text) return it->second.second;
+    if (auto it = lastRead.find(key); it != lastRead.end() && it->second.first == text)
+        return it->second.second;
     if (auto doc = PlacedItemContainer::fromJson(text)) {
         lastRead[key] = {text, *doc};
         return *doc;

@@ -10,8 +10,12 @@
 namespace pawvilla {
 namespace {
 
-KeyValueStore& store() { return *platform().store; }
-DateTime now() { return platform().clock->now(); }
+KeyValueStore& store() {
+    return *platform().store;
+}
+DateTime now() {
+    return platform().clock->now();
+}
 
 }  // namespace
 
@@ -24,17 +28,29 @@ std::string GameState::getLevel() {
     return level;
 }
 
-bool GameState::isTermsOfUseAccepted() { return PrefsCodec::GetBool(Keys::termsOfUseAccepted); }
+bool GameState::isTermsOfUseAccepted() {
+    return PrefsCodec::GetBool(Keys::termsOfUseAccepted);
+}
 
-void GameState::acceptTermsOfUse() { PrefsCodec::SetBool(Keys::termsOfUseAccepted, true); }
+void GameState::acceptTermsOfUse() {
+    PrefsCodec::SetBool(Keys::termsOfUseAccepted, true);
+}
 
-bool GameState::isTutorialFinished() { return PrefsCodec::GetBool(Keys::tutorialFinished); }
+bool GameState::isTutorialFinished() {
+    return PrefsCodec::GetBool(Keys::tutorialFinished);
+}
 
-void GameState::setTutorialFinished(bool finished) { PrefsCodec::SetBool(Keys::tutorialFinished, finished); }
+void GameState::setTutorialFinished(bool finished) {
+    PrefsCodec::SetBool(Keys::tutorialFinished, finished);
+}
 
-DateTime GameState::getFirstLaunchDate() { return getDate(Keys::firstLaunch, DateTime::minValue()); }
+DateTime GameState::getFirstLaunchDate() {
+    return getDate(Keys::firstLaunch, DateTime::minValue());
+}
 
-void GameState::setFirstLaunchDate(const DateTime& date) { setDate(Keys::firstLaunch, date); }
+void GameState::setFirstLaunchDate(const DateTime& date) {
+    setDate(Keys::firstLaunch, date);
+}
 
 int GameState::getDaysSinceFirstLaunch(const DateTime& now) {
     if (store().getString(Keys::firstLaunch, "").empty()) return -1;
@@ -48,7 +64,9 @@ int64_t GameState::getSessionNumber() {
     return PrefsCodec::GetLong(Keys::totalSessionNumber, sinceReset);
 }
 
-void GameState::setSessionNumber(int64_t number) { PrefsCodec::SetLong(Keys::totalSessionNumber, number); }
+void GameState::setSessionNumber(int64_t number) {
+    PrefsCodec::SetLong(Keys::totalSessionNumber, number);
+}
 
 int GameState::getTodaySessionNumber() {
     DateTime today = now();
@@ -76,9 +94,13 @@ void GameState::saveEndSessionTime() {
     PrefsCodec::SetLong(Keys::endSessionUptime, platform().clock->uptimeMillis());
 }
 
-DateTime GameState::getLastEndSessionTime() { return getDate(Keys::endSessionTime, DateTime::minValue()); }
+DateTime GameState::getLastEndSessionTime() {
+    return getDate(Keys::endSessionTime, DateTime::minValue());
+}
 
-int64_t GameState::getLastUptimeMilliseconds() { return PrefsCodec::GetLong(Keys::endSessionUptime, 0); }
+int64_t GameState::getLastUptimeMilliseconds() {
+    return PrefsCodec::GetLong(Keys::endSessionUptime, 0);
+}
 
 // --- Returns to the game ---
 
@@ -88,9 +110,13 @@ void GameState::saveUserVisit(const DateTime& date) {
     saveUserVisits(visits);
 }
 
-std::vector<DateTime> GameState::getUserVisits() { return getDateArray(Keys::userVisits); }
+std::vector<DateTime> GameState::getUserVisits() {
+    return getDateArray(Keys::userVisits);
+}
 
-void GameState::saveUserVisits(const std::vector<DateTime>& visits) { setDateArray(Keys::userVisits, visits); }
+void GameState::saveUserVisits(const std::vector<DateTime>& visits) {
+    setDateArray(Keys::userVisits, visits);
+}
 
 // --- Versions, advertising pacing, minigames ---
 
@@ -112,8 +138,12 @@ void GameState::setSessionsSinceLastInterstitialDisplaying(int sessions) {
     store().setInt(Keys::sessionsSinceLastAdDisplaying, sessions);
 }
 
-bool GameState::isFirstMinigameFinished() { return PrefsCodec::GetBool(Keys::firstMinigameFinished); }
+bool GameState::isFirstMinigameFinished() {
+    return PrefsCodec::GetBool(Keys::firstMinigameFinished);
+}
 
-void GameState::onFirstMinigameFinished() { PrefsCodec::SetBool(Keys::firstMinigameFinished, true); }
+void GameState::onFirstMinigameFinished() {
+    PrefsCodec::SetBool(Keys::firstMinigameFinished, true);
+}
 
 }  // namespace pawvilla

@@ -37,9 +37,13 @@ struct VisitMemory {
 
 namespace {
 
-KeyValueStore& store() { return *platform().store; }
+KeyValueStore& store() {
+    return *platform().store;
+}
 
-DateTime clockNow() { return platform().clock->now(); }
+DateTime clockNow() {
+    return platform().clock->now();
+}
 
 constexpr char kMoneyJar[] = "MoneyJar";
 constexpr int32_t kSulkingGuestId = 1007;
@@ -141,11 +145,14 @@ int32_t clampToInt(double v) {
 }
 
 int32_t clampToInt(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Whole minutes from `from` to `to`, truncated toward zero.
-int32_t wholeMinutes(const DateTime& from, const DateTime& to) { return clampToInt((to - from).totalMinutes()); }
+int32_t wholeMinutes(const DateTime& from, const DateTime& to) {
+    return clampToInt((to - from).totalMinutes());
+}
 
 // A visit cut short at `now` pays for the minutes it lasted: its planned minutes less the whole
 // minutes still to go.
@@ -244,10 +251,11 @@ void GameState::saveCatVisits(std::vector<CatVisit> list) {
     m.storedUnreadable = false;
 }
 
-std::optional<CatVisit> GameState::saveCatVisit(const Cat& cat, const std::string& cellId, const DateTime& visitEnd,
-                                                const DateTime& now, const std::string& animation,
-                                                int32_t imitationCatId, const std::string& imitationAnimation,
-                                                bool caught, const std::string& hat) {
+std::optional<CatVisit> GameState::saveCatVisit(const Cat& cat, const std::string& cellId,
+                                                const DateTime& visitEnd, const DateTime& now,
+                                                const std::string& animation, int32_t imitationCatId,
+                                                const std::string& imitationAnimation, bool caught,
+                                                const std::string& hat) {
     if (visitEnd < now) return std::nullopt;
 
     // A cat is present once, and a cell holds one visit: whatever stands in the way ends now.
@@ -293,7 +301,8 @@ void GameState::removeCatsFromCells(const std::vector<std::string>& cellIds) {
 
 void GameState::saveCaught(int32_t catId) {
     std::vector<CatVisit> visits = loadedVisits();
-    auto it = std::find_if(visits.begin(), visits.end(), [&](const CatVisit& v) { return v.cat_id == catId; });
+    auto it =
+        std::find_if(visits.begin(), visits.end(), [&](const CatVisit& v) { return v.cat_id == catId; });
     if (it == visits.end()) return;
     CatVisit visit = *it;
     visits.erase(it);
@@ -308,31 +317,47 @@ std::optional<std::string> GameState::getCellIdForCat(int32_t catId, const DateT
     return std::nullopt;
 }
 
-DateTime GameState::getLastLeavingTime() { return getDate(Keys::lastLeavingTime, DateTime::minValue()); }
+DateTime GameState::getLastLeavingTime() {
+    return getDate(Keys::lastLeavingTime, DateTime::minValue());
+}
 
-void GameState::setLastLeavingTime(const DateTime& date) { setDate(Keys::lastLeavingTime, date); }
+void GameState::setLastLeavingTime(const DateTime& date) {
+    setDate(Keys::lastLeavingTime, date);
+}
 
-DateTime GameState::getNextGenerationTime(int zone) { return getDate(Keys::nextGenTime(zone), DateTime::minValue()); }
+DateTime GameState::getNextGenerationTime(int zone) {
+    return getDate(Keys::nextGenTime(zone), DateTime::minValue());
+}
 
-void GameState::setNextGenerationTime(int zone, const DateTime& date) { setDate(Keys::nextGenTime(zone), date); }
+void GameState::setNextGenerationTime(int zone, const DateTime& date) {
+    setDate(Keys::nextGenTime(zone), date);
+}
 
 // --- Per-cat counts ---
 
-int GameState::getVisitsForCat(int32_t catId) { return store().getInt(Keys::catVisits(catId), 0); }
+int GameState::getVisitsForCat(int32_t catId) {
+    return store().getInt(Keys::catVisits(catId), 0);
+}
 
-void GameState::setVisitsForCat(int32_t catId, int visits) { store().setInt(Keys::catVisits(catId), visits); }
+void GameState::setVisitsForCat(int32_t catId, int visits) {
+    store().setInt(Keys::catVisits(catId), visits);
+}
 
 DateTime GameState::getFirstVisitDate(int32_t catId) {
     return getDate(Keys::firstVisitDate(catId), DateTime::maxValue());
 }
 
-void GameState::setFirstVisitDate(int32_t catId, const DateTime& date) { setDate(Keys::firstVisitDate(catId), date); }
+void GameState::setFirstVisitDate(int32_t catId, const DateTime& date) {
+    setDate(Keys::firstVisitDate(catId), date);
+}
 
 DateTime GameState::getCatLastVisitDate(int32_t catId) {
     return getDate(Keys::lastVisit(catId), DateTime::minValue());
 }
 
-void GameState::saveCatLastVisitDate(int32_t catId, const DateTime& date) { setDate(Keys::lastVisit(catId), date); }
+void GameState::saveCatLastVisitDate(int32_t catId, const DateTime& date) {
+    setDate(Keys::lastVisit(catId), date);
+}
 
 int GameState::getTodayCatVisits(int32_t catId, const DateTime& now) {
     if (getCatLastVisitDate(catId).date() != now.date()) return 0;
@@ -376,9 +401,13 @@ Gift GameState::getGift(int32_t catId, int32_t visitTimeMinutes, const DateTime&
     return u < p ? Gift(catId, 0, coins) : Gift(catId, coins, 0);
 }
 
-std::vector<Gift> GameState::getGifts() { return readStoredGifts().doc.gifts; }
+std::vector<Gift> GameState::getGifts() {
+    return readStoredGifts().doc.gifts;
+}
 
-void GameState::addGift(const Gift& gift) { addGifts({gift}); }
+void GameState::addGift(const Gift& gift) {
+    addGifts({gift});
+}
 
 void GameState::addGifts(const std::vector<Gift>& gifts) {
     StoredGifts stored = readStoredGifts();
@@ -413,9 +442,13 @@ void GameState::setGiftStatus(const std::string& giftId, GiftStatus status) {
     store().setInt(Keys::giftItemStatus(giftId), int32_t(status));
 }
 
-DateTime GameState::getNextGiftItemTime() { return getDate(Keys::nextGiftItemTime, DateTime::minValue()); }
+DateTime GameState::getNextGiftItemTime() {
+    return getDate(Keys::nextGiftItemTime, DateTime::minValue());
+}
 
-void GameState::setNextGiftItemTime(const DateTime& date) { setDate(Keys::nextGiftItemTime, date); }
+void GameState::setNextGiftItemTime(const DateTime& date) {
+    setDate(Keys::nextGiftItemTime, date);
+}
 
 // --- Emotions ---
 
@@ -448,6 +481,8 @@ void GameState::saveWishList(const std::vector<std::string>& itemIds) {
     PrefsCodec::SetStringArray(Keys::wishListItems, itemIds);
 }
 
-std::vector<std::string> GameState::getWishList() { return PrefsCodec::GetStringArray(Keys::wishListItems); }
+std::vector<std::string> GameState::getWishList() {
+    return PrefsCodec::GetStringArray(Keys::wishListItems);
+}
 
 }  // namespace pawvilla

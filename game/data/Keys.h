@@ -6,8 +6,8 @@
 namespace pawvilla::Keys {
 
 // Layout suffixes.
-inline constexpr char lowBitsSuffix[] = "_lowBits";    // low half of a long
-inline constexpr char highBitsSuffix[] = "_highBits";  // high half of a long
+inline constexpr char lowBitsSuffix[] = "_lowBits";     // low half of a long
+inline constexpr char highBitsSuffix[] = "_highBits";   // high half of a long
 inline constexpr char lastDateSuffix[] = "_last_date";  // day a daily counter belongs to
 inline constexpr char timeSuffix[] = "_time";           // event time
 inline constexpr char hintPrefix[] = "hint_";
@@ -147,29 +147,67 @@ inline constexpr char dailyWheelOfFortune[] = "DailyWheelOfFortune";
 }  // namespace RepeatableHints
 
 // Keys built from parts.
-inline std::string longLow(const std::string& key) { return key + lowBitsSuffix; }
-inline std::string longHigh(const std::string& key) { return key + highBitsSuffix; }
-inline std::string dailyCounterLastDate(const std::string& name) { return name + lastDateSuffix; }
-inline std::string eventTime(const std::string& name) { return name + timeSuffix; }
-inline std::string hintShown(const std::string& tag) { return hintPrefix + tag + hintSuffix; }
-inline std::string repeatableHintShown(const std::string& tag) { return repeatableHintPrefix + tag + hintSuffix; }
+inline std::string longLow(const std::string& key) {
+    return key + lowBitsSuffix;
+}
+inline std::string longHigh(const std::string& key) {
+    return key + highBitsSuffix;
+}
+inline std::string dailyCounterLastDate(const std::string& name) {
+    return name + lastDateSuffix;
+}
+inline std::string eventTime(const std::string& name) {
+    return name + timeSuffix;
+}
+inline std::string hintShown(const std::string& tag) {
+    return hintPrefix + tag + hintSuffix;
+}
+inline std::string repeatableHintShown(const std::string& tag) {
+    return repeatableHintPrefix + tag + hintSuffix;
+}
 
-inline std::string packActivated(const std::string& pack) { return pack + packActivatedSuffix; }
+inline std::string packActivated(const std::string& pack) {
+    return pack + packActivatedSuffix;
+}
 // A holiday pack's end date is stored under the pack id itself.
-inline std::string holidayPackEnd(const std::string& holiday) { return holiday; }
+inline std::string holidayPackEnd(const std::string& holiday) {
+    return holiday;
+}
 
-inline std::string placedItems(const std::string& level) { return placedItemsPrefix + level; }
-inline std::string placedBowls(const std::string& level) { return placedBowlsPrefix + level; }
-inline std::string availableFood(const std::string& place) { return availableFoodPrefix + place; }
-inline std::string availableRefreshes(const std::string& bowl) { return availableRefreshesPrefix + bowl; }
-inline std::string levelActivationTime(const std::string& level) { return levelActivationTimePrefix + level; }
+inline std::string placedItems(const std::string& level) {
+    return placedItemsPrefix + level;
+}
+inline std::string placedBowls(const std::string& level) {
+    return placedBowlsPrefix + level;
+}
+inline std::string availableFood(const std::string& place) {
+    return availableFoodPrefix + place;
+}
+inline std::string availableRefreshes(const std::string& bowl) {
+    return availableRefreshesPrefix + bowl;
+}
+inline std::string levelActivationTime(const std::string& level) {
+    return levelActivationTimePrefix + level;
+}
 
-inline std::string catVisits(int catId) { return catVisitsPrefix + std::to_string(catId); }
-inline std::string firstVisitDate(int catId) { return firstVisitDatePrefix + std::to_string(catId); }
-inline std::string lastVisit(int catId) { return lastVisitPrefix + std::to_string(catId); }
-inline std::string todayCatVisits(int catId) { return todayCatVisitsPrefix + std::to_string(catId); }
+inline std::string catVisits(int catId) {
+    return catVisitsPrefix + std::to_string(catId);
+}
+inline std::string firstVisitDate(int catId) {
+    return firstVisitDatePrefix + std::to_string(catId);
+}
+inline std::string lastVisit(int catId) {
+    return lastVisitPrefix + std::to_string(catId);
+}
+inline std::string todayCatVisits(int catId) {
+    return todayCatVisitsPrefix + std::to_string(catId);
+}
 // Zone 0 or 1 of a room.
-inline std::string nextGenTime(int zone) { return nextGenTimePrefix + std::to_string(zone); }
-inline std::string giftItemStatus(const std::string& gift) { return giftItemStatusPrefix + gift; }
+inline std::string nextGenTime(int zone) {
+    return nextGenTimePrefix + std::to_string(zone);
+}
+inline std::string giftItemStatus(const std::string& gift) {
+    return giftItemStatusPrefix + gift;
+}
 
 }  // namespace pawvilla::Keys

@@ -13,10 +13,16 @@ constexpr uint8_t StringArrayTag = 3;
 constexpr size_t MaxEntryUnits = 255;
 constexpr char Base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-KeyValueStore& store() { return *platform().store; }
+KeyValueStore& store() {
+    return *platform().store;
+}
 
-int32_t lowHalf(int64_t v) { return int32_t(uint32_t(uint64_t(v) & 0xFFFFFFFFu)); }
-int32_t highHalf(int64_t v) { return int32_t(uint32_t(uint64_t(v) >> 32)); }
+int32_t lowHalf(int64_t v) {
+    return int32_t(uint32_t(uint64_t(v) & 0xFFFFFFFFu));
+}
+int32_t highHalf(int64_t v) {
+    return int32_t(uint32_t(uint64_t(v) >> 32));
+}
 
 // One UTF-8 sequence at `pos`: its byte count and how many UTF-16 units it stands for. A byte
 // that does not start a well-formed sequence counts as one unit on its own (as its replacement
@@ -137,7 +143,9 @@ bool PrefsCodec::SetBool(const std::string& key, bool value) {
     return true;
 }
 
-bool PrefsCodec::GetBool(const std::string& key) { return store().getInt(key, 0) == 1; }
+bool PrefsCodec::GetBool(const std::string& key) {
+    return store().getInt(key, 0) == 1;
+}
 
 bool PrefsCodec::GetBool(const std::string& key, bool defaultValue) {
     return store().getInt(key, defaultValue ? 1 : 0) == 1;
@@ -148,7 +156,9 @@ void PrefsCodec::SetLong(const std::string& key, int64_t value) {
     store().setInt(Keys::longHigh(key), highHalf(value));
 }
 
-int64_t PrefsCodec::GetLong(const std::string& key) { return GetLong(key, 0); }
+int64_t PrefsCodec::GetLong(const std::string& key) {
+    return GetLong(key, 0);
+}
 
 int64_t PrefsCodec::GetLong(const std::string& key, int64_t defaultValue) {
     // Counters are read at every step of a replay: the two halves' keys are spelled in one

@@ -55,7 +55,9 @@ void BowlFillView::awake() {
     refresh();
 }
 
-void BowlFillView::start() { refresh(); }
+void BowlFillView::start() {
+    refresh();
+}
 
 void BowlFillView::update(float) {
     // A place set after the bowl was shown (the placement sets it once the copy exists).
@@ -63,7 +65,9 @@ void BowlFillView::update(float) {
     if (bowl && bowl->getSpaceId() != shownSpace_) refresh();
 }
 
-void BowlFillView::onDestroy() { foodChanges_.reset(); }
+void BowlFillView::onDestroy() {
+    foodChanges_.reset();
+}
 
 void BowlFillView::refresh() {
     Bowl* bowl = bowl_.get();

@@ -98,7 +98,8 @@ Node& buildRegular(Node& root) {
     const Entry entries[] = {
         {"ShopButton", "Screen_Shop", "Images/Service/btn_shop", int(SceneType::Shop), ""},
         {"StorageButton", "Level_Storage", "Images/Service/btn_storage", int(SceneType::Storage), ""},
-        {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop, true},
+        {"RoomsButton", "Screen_InteriorShop", "Images/Service/btn_roomshop", -1, SceneNames::interiorShop,
+         true},
         {"AlbumButton", "Screen_Album", "Images/Service/btn_album", -1, SceneNames::album},
     };
     Node& toolbar = area(ui, "Toolbar", {0, 0.02f}, {1, 0.13f});

@@ -28,10 +28,10 @@ enum class ScriptAction { Tap, Hold, Pause, Resume, Back, Quit, Advance, Dialog 
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;  // Tap, Hold
-    TimeSpan span;     // Advance
-    DialogStep dialog; // Dialog
-    int line = 0;      // 1-based line of the script
+    std::string node;   // Tap, Hold
+    TimeSpan span;      // Advance
+    DialogStep dialog;  // Dialog
+    int line = 0;       // 1-based line of the script
 };
 
 struct RunScript {

@@ -44,15 +44,17 @@ Text& cardText(Node& n, int size, Color colour) {
 }
 
 // Foods that never run out show no count.
-bool endlessFood(const Goods& g) { return g.id == "Bowl1" || g.id == "Bowl5"; }
+bool endlessFood(const Goods& g) {
+    return g.id == "Bowl1" || g.id == "Bowl5";
+}
 
 }  // namespace
 
 CommonItem::CommonItem() : helper_(makeItemHelper(SceneType::Shop)) {}
 CommonItem::~CommonItem() = default;
 
-CommonItem& CommonItem::create(Node& parent, std::shared_ptr<Goods> goods, SceneType type, ItemListener* listener,
-                               Vec2 size) {
+CommonItem& CommonItem::create(Node& parent, std::shared_ptr<Goods> goods, SceneType type,
+                               ItemListener* listener, Vec2 size) {
     const std::string id = goods ? goods->id : std::string();
     Node& card = parent.createChild(kNamePrefix + id);
     card.setSizeDelta(size);
@@ -255,6 +257,8 @@ void CommonItem::update(float dt) {
     if (Image* h = highlight.get()) h->setAlpha(0.75f + 0.25f * std::sin(highlightTime_ * 5.0f));
 }
 
-void CommonItem::onDestroy() { bought_ = {}; }
+void CommonItem::onDestroy() {
+    bought_ = {};
+}
 
 }  // namespace pawvilla

@@ -43,8 +43,8 @@ public:
     ~CommonItem() override;
 
     // A card named "ShopItem" + the goods id under `parent`, filled with `goods`.
-    static CommonItem& create(Node& parent, std::shared_ptr<Goods> goods, SceneType type, ItemListener* listener,
-                              Vec2 size = kDefaultSize);
+    static CommonItem& create(Node& parent, std::shared_ptr<Goods> goods, SceneType type,
+                              ItemListener* listener, Vec2 size = kDefaultSize);
 
     // The card's widgets (set by `create`).
     Ref<Image> background;

@@ -20,7 +20,9 @@ void FoodRating::setScore(float score) {
         Image* star = stars[i].get();
         if (!star) continue;
         const StarFill fill = starFill(int(i) + 1, score);
-        const std::string& path = fill == StarFill::Full ? fullStar : fill == StarFill::Half ? halfStar : emptyStar;
+        const std::string& path = fill == StarFill::Full   ? fullStar
+                                  : fill == StarFill::Half ? halfStar
+                                                           : emptyStar;
         if (e) star->setSprite(e->resources().findSprite(path));
     }
 }

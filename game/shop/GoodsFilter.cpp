@@ -51,7 +51,7 @@ std::optional<T> optionOf(const OptionTable<T>& table, const std::string& option
 
 const std::vector<std::pair<std::string, GoodsType>>& GoodsFilter::optionTexts() {
     static const std::vector<std::pair<std::string, GoodsType>> table = {
-        {"Goods", GoodsType::item},         {"Bowls", GoodsType::food}, {"Exchange", GoodsType::exchange},
+        {"Goods", GoodsType::item},        {"Bowls", GoodsType::food}, {"Exchange", GoodsType::exchange},
         {"Interior", GoodsType::interior}, {"All", GoodsType::all},
     };
     return table;
@@ -68,7 +68,9 @@ void GoodsFilter::awake() {
     }
 }
 
-void GoodsFilter::setSelectedType(GoodsType kind) { selectOption(dropdownOf(dropdown, *this), optionTexts(), kind); }
+void GoodsFilter::setSelectedType(GoodsType kind) {
+    selectOption(dropdownOf(dropdown, *this), optionTexts(), kind);
+}
 
 GoodsType GoodsFilter::selectedType() const {
     return selectedOption(dropdownOf(dropdown, *this), optionTexts(), GoodsType::all);

@@ -20,8 +20,9 @@ std::vector<std::shared_ptr<Level>> InteriorShop::listedLevels() {
     std::vector<std::shared_ptr<Level>> rooms = GameState::getAllLevels();
     if (GameState::getExpandedLevels().empty() && !CloudSettings::getInteriorAllInteriorsAvailability()) {
         const std::string first = CloudSettings::getFirstLevel();
-        rooms.erase(std::remove_if(rooms.begin(), rooms.end(), [&](const auto& l) { return l->level != first; }),
-                    rooms.end());
+        rooms.erase(
+            std::remove_if(rooms.begin(), rooms.end(), [&](const auto& l) { return l->level != first; }),
+            rooms.end());
     }
     const std::string active = GameState::getLevel();
     struct Key {
@@ -31,9 +32,10 @@ std::vector<std::shared_ptr<Level>> InteriorShop::listedLevels() {
     };
     std::vector<std::pair<Key, std::shared_ptr<Level>>> keyed;
     for (auto& l : rooms)
-        keyed.push_back({{l->level != active, !GameState::isLevelExpanded(l->level), !GameState::isLevelBought(l->level),
-                          l->goodsPriorityNumber, l->getAbsPrice(), l->title},
-                         l});
+        keyed.push_back(
+            {{l->level != active, !GameState::isLevelExpanded(l->level), !GameState::isLevelBought(l->level),
+              l->goodsPriorityNumber, l->getAbsPrice(), l->title},
+             l});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         const Key& x = a.first;
         const Key& y = b.first;
@@ -91,7 +93,8 @@ void InteriorShop::layoutPages() {
         page.setSizeDelta(size);
         page.setPosition({size.x * (float(i) + 0.5f), size.y / 2});
     }
-    if (PageSnapper* s = snapper.get()) s->goToPage(std::min(s->currentPage(), int(previews.size()) - 1), false);
+    if (PageSnapper* s = snapper.get())
+        s->goToPage(std::min(s->currentPage(), int(previews.size()) - 1), false);
 }
 
 int InteriorShop::currentPage() const {

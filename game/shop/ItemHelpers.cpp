@@ -9,7 +9,9 @@ std::string ShopItemHelper::priceText(const Goods& goods) const {
     return std::to_string(silver > 0 ? silver : goods.getPriceGold());
 }
 
-bool ShopItemHelper::showsPrice(const Goods&) const { return true; }
+bool ShopItemHelper::showsPrice(const Goods&) const {
+    return true;
+}
 
 bool RefillDialogItemHelper::neverRunsOut(const Goods& goods) {
     return goods.id == "Bowl1" || goods.id == "Bowl5";
@@ -19,7 +21,9 @@ std::string RefillDialogItemHelper::priceText(const Goods& goods) const {
     return neverRunsOut(goods) ? std::string() : ShopItemHelper().priceText(goods);
 }
 
-bool RefillDialogItemHelper::showsPrice(const Goods& goods) const { return !neverRunsOut(goods); }
+bool RefillDialogItemHelper::showsPrice(const Goods& goods) const {
+    return !neverRunsOut(goods);
+}
 
 std::unique_ptr<ItemHelper> makeItemHelper(SceneType type) {
     switch (type) {

@@ -80,7 +80,8 @@ Half half(Node& page, const std::string& name, Vec2 min, Vec2 max, const std::st
     Node& label = kit::area(panel, labelName, {0.28f, 0.66f}, {0.96f, 0.92f});
     text(label, shopText(labelKey), 40, kit::cocoa).setAlignment(HAlign::Left, VAlign::Middle);
     Text& price = goldPrice(panel, priceName, {0.22f, 0.38f}, {0.8f, 0.62f});
-    Button& buy = pill(panel, buyName, "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f}, "Images/Service/button_yellow");
+    Button& buy = pill(panel, buyName, "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f},
+                       "Images/Service/button_yellow");
     return {&panel, &status, &label, &price, &buy};
 }
 
@@ -116,13 +117,13 @@ LevelPreview& LevelPreview::create(Node& parent, std::shared_ptr<Level> level, V
     // Two halves below: the base room on the left, the whole house on the right.
     const Half left = half(page, "BaseRoom", {0.04f, 0.0f}, {0.49f, 0.27f}, "HalfLabel", "InteriorShop_Room",
                            "HalfPrice", "BuyHalfButton");
-    const Half right = half(page, "WholeHouse", {0.51f, 0.0f}, {0.96f, 0.27f}, "WholeLabel", "InteriorShop_Whole",
-                            "FullPrice", "BuyFullButton");
+    const Half right = half(page, "WholeHouse", {0.51f, 0.0f}, {0.96f, 0.27f}, "WholeLabel",
+                            "InteriorShop_Whole", "FullPrice", "BuyFullButton");
     // The base room the player lives in has nothing to buy or to do: say so.
     Node& livesHere = kit::area(*left.panel, "LivesHere", {0.08f, 0.1f}, {0.92f, 0.5f});
     text(livesHere, shopText("InteriorShop_Active"), 38, kit::cocoa);
-    Button& moveHalf = pill(*left.panel, "MoveInHalfButton", "InteriorShop_MoveIn", {0.1f, 0.07f}, {0.9f, 0.36f},
-                            "Images/Service/button_green");
+    Button& moveHalf = pill(*left.panel, "MoveInHalfButton", "InteriorShop_MoveIn", {0.1f, 0.07f},
+                            {0.9f, 0.36f}, "Images/Service/button_green");
 
     // Once the whole house is owned the halves make way for one button in the middle that moves
     // in, or for a line saying the player lives here.
@@ -182,7 +183,9 @@ void LevelPreview::bindButtons() {
     bind(moveInFull, &LevelPreview::moveIn);
 }
 
-void LevelPreview::moveIn() { setUpLevel(true); }
+void LevelPreview::moveIn() {
+    setUpLevel(true);
+}
 
 void LevelPreview::setLevel(std::shared_ptr<Level> level) {
     level_ = std::move(level);
@@ -197,7 +200,9 @@ LevelPreview::RoomState LevelPreview::roomState() const {
     return RoomState::NotOwned;
 }
 
-bool LevelPreview::isActive() const { return level_ && GameState::getLevel() == level_->level; }
+bool LevelPreview::isActive() const {
+    return level_ && GameState::getLevel() == level_->level;
+}
 
 void LevelPreview::setSprite(Image* image, const std::string& path) {
     if (!image) return;
@@ -347,7 +352,8 @@ void LevelPreview::buyFull() {
             if (MainMusic* music = MainMusic::instance()) music->playBuyObject();
             GameState::expandLevel(room->level);
             if (platform().analytics)
-                platform().analytics->logEvent("c_bought_level", {{"type", "Extended"}, {"level", room->level}});
+                platform().analytics->logEvent("c_bought_level",
+                                               {{"type", "Extended"}, {"level", room->level}});
             // The room opens on its new extension only when the base was there before.
             PlacingScript::requests().scrollToExtensionZone = baseOwned;
             if (LevelPreview* p = self.get()) p->setUpLevel(GameState::getLevel() != room->level);

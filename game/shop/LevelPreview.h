@@ -8,8 +8,8 @@
 // offered to move in.
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "engine/Component.h"

@@ -37,7 +37,8 @@ LevelsSaleButton* LevelsSaleButton::attachTo(Node& button) {
     badge.setSizeDelta({0, 0});
     badge.setPosition({0, 0});
     Image& picture = badge.addComponent<Image>();
-    if (Engine* e = Engine::instance()) picture.setSprite(e->resources().findSprite("Images/Service/sale_badge"));
+    if (Engine* e = Engine::instance())
+        picture.setSprite(e->resources().findSprite("Images/Service/sale_badge"));
     picture.setPreserveAspect(true);
     badge.addComponent<Button>();
     // The time left, on a little plate under the tag so it reads over any background.
@@ -46,7 +47,8 @@ LevelsSaleButton* LevelsSaleButton::attachTo(Node& button) {
     plate.setSizeDelta({0, 0});
     plate.setPosition({0, 0});
     Image& plateImage = plate.addComponent<Image>();
-    if (Engine* e = Engine::instance()) plateImage.setSprite(e->resources().findSprite("Images/Service/balance_pill"));
+    if (Engine* e = Engine::instance())
+        plateImage.setSprite(e->resources().findSprite("Images/Service/balance_pill"));
     plateImage.setRaycastTarget(false);
     Node& time = plate.createChild("Time");
     time.setAnchors({0.08f, 0.1f}, {0.92f, 0.9f});
@@ -80,8 +82,12 @@ void LevelsSaleButton::refresh() {
     if (Text* t = timeText.get()) t->setText(remainingText());
 }
 
-void LevelsSaleButton::update(float) { refresh(); }
+void LevelsSaleButton::update(float) {
+    refresh();
+}
 
-void LevelsSaleButton::onDestroy() { click_ = {}; }
+void LevelsSaleButton::onDestroy() {
+    click_ = {};
+}
 
 }  // namespace pawvilla

@@ -135,7 +135,8 @@ void ObjectRenderer::applySceneType(SceneType type) {
     if (clickHandler) clickHandler->setSceneType(type);
     for (auto& b : backgrounds)
         if (Node* n = b.background.get()) n->setActive(b.type == type);
-    if (platform().analytics) platform().analytics->logEvent("c_opened_scene", {{"scene_name", analyticsName(type)}});
+    if (platform().analytics)
+        platform().analytics->logEvent("c_opened_scene", {{"scene_name", analyticsName(type)}});
 
     Button* button = switchButton.get();
     if (!button) return;
@@ -148,7 +149,8 @@ void ObjectRenderer::applySceneType(SceneType type) {
         return;
     }
     Engine* e = Engine::instance();
-    if (Image* image = button->targetImage(); image && e) image->setSprite(e->resources().findSprite(it->normalState));
+    if (Image* image = button->targetImage(); image && e)
+        image->setSprite(e->resources().findSprite(it->normalState));
     if (e) button->setPressedSprite(e->resources().findSprite(it->pressedState));
 }
 
@@ -162,8 +164,9 @@ void ObjectRenderer::renderItems(bool tutorialOnly) {
 
     std::vector<std::shared_ptr<Goods>> goods = getItemsToRender();
     if (tutorialOnly)
-        goods.erase(std::remove_if(goods.begin(), goods.end(), [](const auto& g) { return !g->tutorialItem; }),
-                    goods.end());
+        goods.erase(
+            std::remove_if(goods.begin(), goods.end(), [](const auto& g) { return !g->tutorialItem; }),
+            goods.end());
     sortGoods(goods);
 
     // Reserve a slot for every goods; the first highlighted goods decides the page to show.

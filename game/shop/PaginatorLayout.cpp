@@ -14,7 +14,9 @@ void PaginatorLayout::resetSavedState() {
     scrollRectNormPos = -1;
 }
 
-int PaginatorLayout::cardsPerPage() const { return std::max(1, MaxRows) * std::max(1, MaxCols); }
+int PaginatorLayout::cardsPerPage() const {
+    return std::max(1, MaxRows) * std::max(1, MaxCols);
+}
 
 Node* PaginatorLayout::page(int index) const {
     if (index < 0 || index >= int(pages.size())) return nullptr;
@@ -26,7 +28,9 @@ PageSnapper* PaginatorLayout::snapper() const {
     return verticalSnapper.get();
 }
 
-bool PaginatorLayout::vertical() const { return !horizontalSnapper && verticalSnapper; }
+bool PaginatorLayout::vertical() const {
+    return !horizontalSnapper && verticalSnapper;
+}
 
 Vec2 PaginatorLayout::pageSize() const {
     PageSnapper* s = snapper();
@@ -166,7 +170,9 @@ void PaginatorLayout::clean() {
     relayout();
 }
 
-void PaginatorLayout::start() { bind(); }
+void PaginatorLayout::start() {
+    bind();
+}
 
 void PaginatorLayout::update(float) {
     // Each page change runs at its own speed; the snapper's usual pace comes back after it.

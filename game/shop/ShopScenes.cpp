@@ -122,7 +122,8 @@ void buildShopScene(Scene& scene) {
 
     Button& back = iconButton(ui, "BackButton", "", {0.09f, 0.935f}, 0.14f, "Images/Service/btn_back", peach);
     back.node().addComponent<BackButton>();
-    Button& switcher = iconButton(ui, "SwitchButton", "", {0.91f, 0.935f}, 0.14f, "Images/Service/btn_storage", sky);
+    Button& switcher =
+        iconButton(ui, "SwitchButton", "", {0.91f, 0.935f}, 0.14f, "Images/Service/btn_storage", sky);
 
     MoneyIndicator::build(ui, "Money", {0.06f, 0.842f}, {0.46f, 0.882f}, false);
     MoneyIndicator::build(ui, "Gold", {0.54f, 0.842f}, {0.94f, 0.882f}, true);
@@ -159,7 +160,8 @@ void buildShopScene(Scene& scene) {
 
     Node& description = area(ui, "DescriptionPanel", {0.05f, 0.025f}, {0.95f, 0.145f});
     picture(description, "Images/Service/panel", cream);
-    Text& line = label(description, "Description", "Shop_Hint", {0.06f, 0.12f}, {0.94f, 0.88f}, 0.022f, cocoa);
+    Text& line =
+        label(description, "Description", "Shop_Hint", {0.06f, 0.12f}, {0.94f, 0.88f}, 0.022f, cocoa);
     description.addComponent<DescriptionLine>().text = &line;
 
     // The drop-downs come last: their option lists open over the cards.
@@ -192,7 +194,8 @@ void buildShopScene(Scene& scene) {
 void buildInteriorShopScene(Scene& scene) {
     Node& ui = canvas(scene);
     Node& back = backdrop(ui, "Background", "Screen_InteriorShop", kRoomsTint);
-    Text* title = back.findPath("Header/Title") ? back.findPath("Header/Title")->getComponent<Text>() : nullptr;
+    Text* title =
+        back.findPath("Header/Title") ? back.findPath("Header/Title")->getComponent<Text>() : nullptr;
 
     Button& backButton =
         iconButton(ui, "BackButton", "", {0.09f, 0.935f}, 0.14f, "Images/Service/btn_back", peach);

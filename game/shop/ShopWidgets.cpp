@@ -32,7 +32,8 @@ void PageCounter::lateUpdate(float) {
         for (auto& n : shownWithPages)
             if (Node* shown = n.get()) shown->setActive(count > 1);
     }
-    if (Text* t = text.get(); t && count > 1) t->setText(std::to_string(current + 1) + " / " + std::to_string(count));
+    if (Text* t = text.get(); t && count > 1)
+        t->setText(std::to_string(current + 1) + " / " + std::to_string(count));
 }
 
 void DescriptionLine::lateUpdate(float) {
@@ -62,7 +63,8 @@ void DropdownSkin::lateUpdate(float) {
     if (!e) return;
     if (Image* back = list->getComponent<Image>()) back->setSprite(e->resources().findSprite(listPicture));
     for (auto& child : list->children()) {
-        if (Image* item = child->getComponent<Image>()) item->setSprite(e->resources().findSprite(itemPicture));
+        if (Image* item = child->getComponent<Image>())
+            item->setSprite(e->resources().findSprite(itemPicture));
         if (Node* label = child->findChild("Label"))
             if (Text* t = label->getComponent<Text>()) {
                 t->setFontSize(fontSize);

@@ -22,18 +22,21 @@ PlayerProfile profile(PlayerKind kind, const char* name, const char* description
 // In the order the command line lists them.
 const std::vector<PlayerProfile>& profiles() {
     static const std::vector<PlayerProfile> all = {
-        profile(PlayerKind::Casual, "casual",
-                "comes back half as often as the settings expect, refills bowls below a quarter, buys one item a "
-                "session and better food, never a room",
-                2.0, 2.0, 0.25f, 1, true, false),
-        profile(PlayerKind::Engaged, "engaged",
-                "comes back as often as the settings expect, refills bowls below half, buys up to two items a "
-                "session, better food, the extension and new rooms",
-                1.0, 4.0, 0.5f, 2, true, true),
-        profile(PlayerKind::Idle, "idle",
-                "comes back a quarter as often as the settings expect, collects gifts, refills empty bowls with "
-                "the food it has and buys one item a session, never better food or rooms",
-                4.0, 1.0, 0.0f, 1, false, false),
+        profile(
+            PlayerKind::Casual, "casual",
+            "comes back half as often as the settings expect, refills bowls below a quarter, buys one item a "
+            "session and better food, never a room",
+            2.0, 2.0, 0.25f, 1, true, false),
+        profile(
+            PlayerKind::Engaged, "engaged",
+            "comes back as often as the settings expect, refills bowls below half, buys up to two items a "
+            "session, better food, the extension and new rooms",
+            1.0, 4.0, 0.5f, 2, true, true),
+        profile(
+            PlayerKind::Idle, "idle",
+            "comes back a quarter as often as the settings expect, collects gifts, refills empty bowls with "
+            "the food it has and buys one item a session, never better food or rooms",
+            4.0, 1.0, 0.0f, 1, false, false),
     };
     return all;
 }

@@ -18,9 +18,9 @@
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/LevelScenes.h"
-#include "game/level/LevelData.h"
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceGroup.h"
 #include "game/level/SpaceToPlaceItem.h"
@@ -34,11 +34,15 @@
 namespace pawvilla {
 namespace {
 
-DateTime now() { return platform().clock->now(); }
+DateTime now() {
+    return platform().clock->now();
+}
 
 constexpr char kEmptyItem[] = "EmptyItem";
 
-ItemWithCells* itemAt(SpaceToPlaceItem& place) { return dynamic_cast<ItemWithCells*>(place.item.get()); }
+ItemWithCells* itemAt(SpaceToPlaceItem& place) {
+    return dynamic_cast<ItemWithCells*>(place.item.get());
+}
 
 std::vector<SpaceToPlaceItem*> live(const std::vector<Ref<SpaceToPlaceItem>>& refs) {
     std::vector<SpaceToPlaceItem*> out;
@@ -56,7 +60,8 @@ std::string joined(const std::vector<std::string>& names) {
 // The catalogue entry of a picture set. Every attempt asks for every free cat, so where each set
 // stands in the catalogue is remembered; a remembered place that no longer holds the set (the
 // catalogue was read again) makes the index be built anew.
-const std::vector<std::string>* animationsOf(const std::vector<JsonAnimations>& catalogue, const std::string& set) {
+const std::vector<std::string>* animationsOf(const std::vector<JsonAnimations>& catalogue,
+                                             const std::string& set) {
     static std::unordered_map<std::string, size_t> index;
     auto stale = [&](std::unordered_map<std::string, size_t>::const_iterator it) {
         return it->second >= catalogue.size() || catalogue[it->second].name != set;
@@ -85,7 +90,8 @@ struct SettingsSnapshot {
 void CatGenerator::start() {
     collectSpaceGroups();
     if (Engine* e = Engine::instance())
-        if (const LevelData* level = LevelScenes::get(e->resources(), e->currentSceneName())) HatPicker::setHats(level->hats);
+        if (const LevelData* level = LevelScenes::get(e->resources(), e->currentSceneName()))
+            HatPicker::setHats(level->hats);
     loadVisitors();
     startGeneration("", false);
 }
@@ -184,7 +190,8 @@ void CatGenerator::catchUp(bool uniqueOnly) {
         std::vector<Ref<SpaceToPlaceItem>> refs;
         for (SpaceToPlaceItem* p : zoneSpaces(zone)) refs.emplace_back(p);
         zones[zone] = startGenerateForSpaces(zone, std::move(refs), false, uniqueOnly, false);
-        zones[zone].setName(zone == kStartZone ? "CatGenerator.catchUp.startZone" : "CatGenerator.catchUp.extensionZone");
+        zones[zone].setName(zone == kStartZone ? "CatGenerator.catchUp.startZone"
+                                               : "CatGenerator.catchUp.extensionZone");
     }
     bool active[2] = {true, true};
     auto step = [&](int zone) {
@@ -211,11 +218,12 @@ Bowl* CatGenerator::zoneBowl(const std::string& firstSpace) const {
     return nullptr;
 }
 
-Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPlaceItem>> spaceRefs, bool sceneUpdate,
-                                             bool uniqueOnly, bool forced) {
+Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPlaceItem>> spaceRefs,
+                                             bool sceneUpdate, bool uniqueOnly, bool forced) {
     // 1. The dearest food of the catalogue, against which the zone's food shortens the delay.
     int highestBowlPrice = 0;
-    for (const auto& bowl : GameState::getBowls()) highestBowlPrice = std::max(highestBowlPrice, bowl->getAbsPrice());
+    for (const auto& bowl : GameState::getBowls())
+        highestBowlPrice = std::max(highestBowlPrice, bowl->getAbsPrice());
 
     // 2-3. A restart in play waits a little before the first attempt.
     DateTime t = sceneUpdate ? now() : GameState::getNextGenerationTime(zone);
@@ -236,18 +244,21 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
         const std::vector<SpaceToPlaceItem*> spaces = live(spaceRefs);
         setCurrentTimeForItems(spaces, t);
         Bowl* bowl = spaces.empty() ? nullptr : zoneBowl(spaces.front()->getSpaceId());
-        const bool anyGoods = std::any_of(spaces.begin(), spaces.end(), [](SpaceToPlaceItem* p) { return p->showsGoods(); });
+        const bool anyGoods =
+            std::any_of(spaces.begin(), spaces.end(), [](SpaceToPlaceItem* p) { return p->showsGoods(); });
         if (!bowl || GameState::getAvailableFood(bowl->getSpaceId()) <= 0 || !anyGoods) break;
         const int bowlPrice = bowl->getAbsPrice();
 
         // The visits current at t (the in-memory list, read without closing any).
         const int present = GameState::countCatVisits(t);
-        if (present < CloudSettings::getMaxVisitors()) generateInSpaces(spaces, t, present, uniqueOnly, forced);
+        if (present < CloudSettings::getMaxVisitors())
+            generateInSpaces(spaces, t, present, uniqueOnly, forced);
 
         const float delay = CloudSettings::getNextCatsVisitDelay(t);
         const float spread = delay * CloudSettings::getDelayDeviation();
         float next = delay + Random::shared().range(-spread, spread);
-        if (highestBowlPrice > 0) next -= CloudSettings::getFoodDelayEffect() * float(bowlPrice) / float(highestBowlPrice);
+        if (highestBowlPrice > 0)
+            next -= CloudSettings::getFoodDelayEffect() * float(bowlPrice) / float(highestBowlPrice);
         next = std::max(next, kMinimumDelayMinutes);
 
         t = t.addMinutes(next);
@@ -266,7 +277,8 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
     handle(zone) = {};
 }
 
-void CatGenerator::setCurrentTimeForItems(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& time) {
+void CatGenerator::setCurrentTimeForItems(const std::vector<SpaceToPlaceItem*>& spaces,
+                                          const DateTime& time) {
     for (SpaceToPlaceItem* place : spaces)
         if (ItemWithCells* item = itemAt(*place)) VisitSeating::setCurrentTime(*item, time);
 }
@@ -304,7 +316,8 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     // it would be over by now.
     const float typical = CloudSettings::getCatVisitDuration(currentTime);
     if (GameState::getCounter(Keys::Counters::catVisitsTotal) == 1) forced = true;
-    if ((now() - currentTime).totalMinutes() >= double(typical * (1.0f + CloudSettings::getVisitDurationDeviation())))
+    if ((now() - currentTime).totalMinutes() >=
+        double(typical * (1.0f + CloudSettings::getVisitDurationDeviation())))
         forced = true;
 
     // 2-3. The items, each with whether it has a free cell now (asked once: nothing frees a cell
@@ -344,24 +357,28 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
         const double key = random.value();
         if (delays.letIn(*cat)) keyed.emplace_back(key, cat.get());
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const Cat*> guests;
     std::vector<const Cat*> ordinary;
     for (const auto& [key, cat] : keyed) (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
 
     // 6-7.
     if (forced) std::erase_if(items, [](const Candidate& c) { return c.item->id == kEmptyItem; });
-    const auto withFreeCell = std::count_if(items.begin(), items.end(), [](const Candidate& c) { return c.hasFreeCell; });
+    const auto withFreeCell =
+        std::count_if(items.begin(), items.end(), [](const Candidate& c) { return c.hasFreeCell; });
 
     // 8. Special guests keep to the daily limit, keep apart, and sleep in.
-    const DateTime lastGuest = GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue());
+    const DateTime lastGuest =
+        GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue());
     // Until the guests' wait after the first launch is over, the decision refuses each of them
     // before it draws or changes anything; they are not asked (unless the debug log is to show
     // each of them being tried). The day's count, which reads every guest's record, is asked last.
     const bool logging = log::willWrite(LogLevel::Debug);
     const bool guestsMayCome =
         !guests.empty() && currentTime.hour() >= 6 && (logging || delays.guestsWaitOver()) &&
-        (lastGuest.isMin() || (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin())) &&
+        (lastGuest.isMin() ||
+         (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin())) &&
         GameState::getTodayUniqueCatsVisits(currentTime) < CloudSettings::getMaxUniqueCatsPerDay();
 
     // 9-11.
@@ -374,21 +391,23 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
         if (guestsMayCome) {
             for (const Cat* guest : guests) {
                 if (logging) log::debug("CatGenerator: " + guest->name);
-                if (commonCatVisit(catalogue, *guest, itemAnimations, item, activeCats, currentTime, false)) return true;
+                if (commonCatVisit(catalogue, *guest, itemAnimations, item, activeCats, currentTime, false))
+                    return true;
             }
         }
         if (item.id == kEmptyItem) continue;
         for (const Cat* cat : ordinary) {
             if (logging) log::debug("CatGenerator: cat " + cat->name);
-            if (commonCatVisit(catalogue, *cat, itemAnimations, item, activeCats, currentTime, forced)) return true;
+            if (commonCatVisit(catalogue, *cat, itemAnimations, item, activeCats, currentTime, forced))
+                return true;
         }
     }
     return false;
 }
 
 bool CatGenerator::commonCatVisit(const std::vector<JsonAnimations>& allowedAnimations, const Cat& cat,
-                                  const std::set<std::string>& itemAnimations, ItemWithCells& item, int activeCats,
-                                  const DateTime& currentTime, bool forced) {
+                                  const std::set<std::string>& itemAnimations, ItemWithCells& item,
+                                  int activeCats, const DateTime& currentTime, bool forced) {
     static const std::vector<std::string> none;
     const std::vector<std::string>* catAnimations = &none;
     if (const auto* found = animationsOf(allowedAnimations, cat.visual_type)) catAnimations = found;
@@ -437,7 +456,8 @@ void registerVisitGeneration() {
     }
     levelOpened = engine->sceneChanged.subscribe([engine](const std::string&, const std::string&) {
         if (!PlacingScript::instance() || CatGenerator::instance()) return;
-        if (Scene* scene = engine->currentScene()) scene->root().createChild("CatGenerator").addComponent<CatGenerator>();
+        if (Scene* scene = engine->currentScene())
+            scene->root().createChild("CatGenerator").addComponent<CatGenerator>();
     });
 }
 

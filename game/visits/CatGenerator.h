@@ -49,8 +49,8 @@ public:
     // Seats the cats of every current visit on their cells (restored cats stay at least 30 s).
     void loadVisitors();
     // One attempt at `currentTime` on the zone's places; at most one visit.
-    bool generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& currentTime, int activeCats,
-                          bool uniqueOnly, bool forced);
+    bool generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& currentTime,
+                          int activeCats, bool uniqueOnly, bool forced);
     // One cat's attempt on one item.
     bool commonCatVisit(const std::vector<JsonAnimations>& allowedAnimations, const Cat& cat,
                         const std::set<std::string>& itemAnimations, ItemWithCells& item, int activeCats,

@@ -11,8 +11,8 @@ namespace pawvilla {
 using record_json::Json;
 
 CatVisit::CatVisit(const DateTime& visitEnd, int32_t catId, std::string spaceId, int32_t visitTimeMinutes,
-                   std::string animation_, int32_t imitationCatId_, std::string imitationAnimation_, bool caught_,
-                   std::string hat_)
+                   std::string animation_, int32_t imitationCatId_, std::string imitationAnimation_,
+                   bool caught_, std::string hat_)
     : cat_id(catId),
       space_id(std::move(spaceId)),
       visit_time_minutes(visitTimeMinutes),
@@ -60,13 +60,27 @@ void appendText(std::string& out, const std::string& text) {
     out += '"';
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static const char hex[] = "0123456789abcdef";

@@ -13,9 +13,13 @@ std::vector<std::string>& held() {
 
 }  // namespace
 
-void HatPicker::setHats(std::vector<std::string> hatPictures) { held() = std::move(hatPictures); }
+void HatPicker::setHats(std::vector<std::string> hatPictures) {
+    held() = std::move(hatPictures);
+}
 
-const std::vector<std::string>& HatPicker::hats() { return held(); }
+const std::vector<std::string>& HatPicker::hats() {
+    return held();
+}
 
 std::optional<std::string> HatPicker::getRandomHat() {
     if (!CloudSettings::getBool("ChristmasCats") || held().empty()) return std::nullopt;

@@ -18,7 +18,9 @@ const Json* member(const Json& object, const char* key) {
     return &*it;
 }
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void read(const Json& object, const char* key, int32_t& out) {
             out = int32_t(n);
         } else if (v->is_number_integer()) {
             const int64_t n = v->get<int64_t>();
-            if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) fail(key, *v);
+            if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+                fail(key, *v);
             out = int32_t(n);
         } else {
             fail(key, *v);

@@ -4,10 +4,9 @@
 // wrong kind, or a number that does not fit its field, means the document is not what the game
 // wrote, and is reported as StoredDataError so that the operation that read it ends.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace pawvilla::record_json {
 

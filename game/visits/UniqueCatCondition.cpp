@@ -18,7 +18,9 @@ void UniqueCatConditions::registerCondition(const std::string& name, Factory mak
     registry()[name] = std::move(make);
 }
 
-bool UniqueCatConditions::has(const std::string& name) { return registry().count(name) > 0; }
+bool UniqueCatConditions::has(const std::string& name) {
+    return registry().count(name) > 0;
+}
 
 std::unique_ptr<IUniqueCatCondition> UniqueCatConditions::create(const std::string& name) {
     auto it = registry().find(name);
@@ -30,6 +32,8 @@ std::unique_ptr<IUniqueCatCondition> UniqueCatConditions::createFor(const Cat& g
     return create(guest.name + "Condition");
 }
 
-void UniqueCatConditions::reset() { registry().clear(); }
+void UniqueCatConditions::reset() {
+    registry().clear();
+}
 
 }  // namespace pawvilla

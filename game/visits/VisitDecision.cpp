@@ -17,7 +17,9 @@
 namespace pawvilla {
 namespace {
 
-DateTime now() { return platform().clock->now(); }
+DateTime now() {
+    return platform().clock->now();
+}
 
 // Rows: Choleric, Sanguine, Phlegmatic, Melancholic; columns: House, Game, Bed.
 constexpr int kGoodsLike[4][3] = {{-1, 1, -1}, {1, 1, 1}, {1, 0, 1}, {1, -1, 0}};
@@ -28,7 +30,9 @@ float referenceFoodPrice() {
     return bowl ? float(bowl->getAbsPrice()) : 0.0f;
 }
 
-std::string joinTime(const DateTime& t) { return t.toIsoString(); }
+std::string joinTime(const DateTime& t) {
+    return t.toIsoString();
+}
 
 // The first launch, parsed once for each stored text: a replay asks for it for every candidate,
 // and most candidates of the replay's first days stop at the delays it sets.
@@ -75,7 +79,9 @@ HeldLaunchDelays::HeldLaunchDelays(const DateTime& currentTime)
     innermostHeld() = this;
 }
 
-HeldLaunchDelays::~HeldLaunchDelays() { innermostHeld() = outer_; }
+HeldLaunchDelays::~HeldLaunchDelays() {
+    innermostHeld() = outer_;
+}
 
 const LaunchDelays* HeldLaunchDelays::find(const DateTime& currentTime) {
     const HeldLaunchDelays* held = innermostHeld();
@@ -96,8 +102,8 @@ bool LaunchDelays::guestsWaitOver() const {
     return hoursSinceFirstLaunch >= double(CloudSettings::getUniqueCatsDelayHours());
 }
 
-bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime, bool force,
-                const std::vector<std::string>* animations, bool blackList) {
+bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime,
+                bool force, const std::vector<std::string>* animations, bool blackList) {
     // 2-3. Delays after the first launch. (The bowl the item eats from, step 1, is looked up
     // once the gates are passed: finding it reads the placements, and most candidates stop here.)
     const LaunchDelays delays = LaunchDelays::at(currentTime);
@@ -111,7 +117,8 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     std::unique_ptr<IUniqueCatCondition> condition;
     if (cat.type == CatType::Unique && !force) {
         if (!delays.guestsWaitOver()) return false;
-        if (GameState::getTodayUniqueCatsVisits(currentTime) >= CloudSettings::getMaxUniqueCatsPerDay()) return false;
+        if (GameState::getTodayUniqueCatsVisits(currentTime) >= CloudSettings::getMaxUniqueCatsPerDay())
+            return false;
         condition = UniqueCatConditions::createFor(cat);
         if (condition && !condition->isItPossibleToVisit(currentTime, cat, item)) return false;
     }
@@ -124,16 +131,18 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
         const int32_t maxVisitors = CloudSettings::getMaxVisitors();
         // A house that holds one cat (or none) leaves no room to prefer: only forced visits.
         if (maxVisitors <= 1) return false;
-        score += sociabilityTerm(CloudSettings::getSociabilityEffect(), maxVisitors, cat.sociability, activeCats);
+        score +=
+            sociabilityTerm(CloudSettings::getSociabilityEffect(), maxVisitors, cat.sociability, activeCats);
         score += foodTerm(CloudSettings::getFoodEffectCoefficient(), cat.temperament,
                           bowl ? float(bowl->getAbsPrice()) : 0.0f, referenceFoodPrice());
-        score += CloudSettings::getGoodsLikeCoefficient() * float(goodsLikeTerm(cat.temperament, item.activityType));
+        score += CloudSettings::getGoodsLikeCoefficient() *
+                 float(goodsLikeTerm(cat.temperament, item.activityType));
     }
 
     // 8-9.
     if (log::willWrite(LogLevel::Debug))
-        log::debug("TryToVisit: " + joinTime(currentTime) + " " + std::to_string(cat.id) + " " + item.id + " " +
-                   std::to_string(score));
+        log::debug("TryToVisit: " + joinTime(currentTime) + " " + std::to_string(cat.id) + " " + item.id +
+                   " " + std::to_string(score));
     if (!(score > CloudSettings::getVisitThreshold()) && !force) return false;
 
     // 10-11. A cell and an animation both the cell and the cat can play.
@@ -145,7 +154,8 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     std::string cell;
     std::string animation;
     for (const std::string& candidate : cells) {
-        if (auto chosen = item.generateAnimation(candidate, cat, filter, blackList); chosen && !chosen->empty()) {
+        if (auto chosen = item.generateAnimation(candidate, cat, filter, blackList);
+            chosen && !chosen->empty()) {
             cell = candidate;
             animation = *chosen;
             break;
@@ -197,8 +207,8 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     const bool caught = !imitating;
 
     // 18. Record it.
-    const auto visit = GameState::saveCatVisit(cat, cell, currentTime.addMinutes(minutes), currentTime, animation,
-                                               imitationCatId, imitationAnimation, caught, hat);
+    const auto visit = GameState::saveCatVisit(cat, cell, currentTime.addMinutes(minutes), currentTime,
+                                               animation, imitationCatId, imitationAnimation, caught, hat);
     if (!visit) return false;
 
     // 19. Seat the cat; a live arrival shows its effect, a replayed one does not.

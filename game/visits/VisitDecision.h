@@ -68,8 +68,8 @@ private:
 // the guests' limits and rules, the score and the need for food, and may take an occupied cell
 // when none is free; the delays after the first launch still apply. `animations` restricts the
 // animation choice: never these (`blackList`) or only these; null restricts nothing.
-bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime, bool force,
-                const std::vector<std::string>* animations, bool blackList);
+bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime,
+                bool force, const std::vector<std::string>* animations, bool blackList);
 
 // The guest that imitates other cats, the sulking guest and the floating guest.
 inline constexpr int32_t kImitatingGuestId = 1011;

@@ -7,6 +7,8 @@ VisitHooks& visitHooks() {
     return hooks;
 }
 
-void resetVisitHooks() { visitHooks() = VisitHooks{}; }
+void resetVisitHooks() {
+    visitHooks() = VisitHooks{};
+}
 
 }  // namespace pawvilla

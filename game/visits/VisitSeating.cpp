@@ -15,10 +15,14 @@
 namespace pawvilla {
 namespace {
 
-DateTime now() { return platform().clock->now(); }
+DateTime now() {
+    return platform().clock->now();
+}
 
 // Arrivals and departures dated this close to the present are the ones the player sees happen.
-bool happensNow(const DateTime& t) { return std::abs((t - now()).totalSeconds()) < 5.0; }
+bool happensNow(const DateTime& t) {
+    return std::abs((t - now()).totalSeconds()) < 5.0;
+}
 
 SeatedVisit& record(CellForCat& cell) {
     SeatedVisit* s = cell.node().getComponent<SeatedVisit>();
@@ -83,7 +87,8 @@ void VisitSeating::seatOnCell(CellForCat& cell, double visitTimeSeconds, bool is
     cell.takeCat(std::move(cat), leaving, *state, animation);
     catShown()(cell, seat.visit, animation, isEffectRequired);
     if (Engine::instance())
-        seat.departure = cell.startRoutine(departAt(Ref<CellForCat>(&cell), visitTimeSeconds, leaving), "CatDeparture");
+        seat.departure =
+            cell.startRoutine(departAt(Ref<CellForCat>(&cell), visitTimeSeconds, leaving), "CatDeparture");
 }
 
 void VisitSeating::hideCat(CellForCat& cell, const DateTime& currentTime) {
@@ -111,7 +116,8 @@ const CatVisit* VisitSeating::seatedVisit(const CellForCat& cell) {
     return seat && seat->seated ? &seat->visit : nullptr;
 }
 
-Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool>& VisitSeating::catShown() {
+Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool>&
+VisitSeating::catShown() {
     static Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool> e;
     return e;
 }

@@ -31,8 +31,8 @@ public:
     // Seats the visit's cat on the visit's cell of `item` for `visitTimeSeconds`. On a small item
     // every other cat goes first (silently, dated 10 seconds before `currentTime`), its visit
     // closed as of `currentTime` and paid for the time it stayed.
-    static void setCat(ItemWithCells& item, double visitTimeSeconds, bool isEffectRequired, const DateTime& currentTime,
-                       const CatVisit& visit);
+    static void setCat(ItemWithCells& item, double visitTimeSeconds, bool isEffectRequired,
+                       const DateTime& currentTime, const CatVisit& visit);
     // Seats the visit's cat on `cell`. A cell that does not map the visit's animation cannot show
     // it: every current visit of that cat is dropped (unpaid). A visit whose leaving time has
     // already passed counts as seated but is not shown; it leaves at the next time update.

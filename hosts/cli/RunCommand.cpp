@@ -329,7 +329,8 @@ void addRunCommand(CLI::App& app) {
                     "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
                     "script's last step); the run then stops without quitting the game");
     run->add_option("--script", options->script,
-                    "Steps, one a line: '<seconds> tap <node>|hold <node>|pause|resume|back|quit|advance <duration>|dialog message <key>|dialog confirm <key>'");
+                    "Steps, one a line: '<seconds> tap <node>|hold <node>|pause|resume|back|quit|advance "
+                    "<duration>|dialog message <key>|dialog confirm <key>'");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");

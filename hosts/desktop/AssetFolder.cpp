@@ -4,15 +4,16 @@
 
 namespace pawvilla {
 
-std::vector<std::filesystem::path> assetCandidates(const std::filesystem::path& program, const std::string& env,
-                                                   const std::string& sourceTree) {
+std::vector<std::filesystem::path> assetCandidates(const std::filesystem::path& program,
+                                                   const std::string& env, const std::string& sourceTree) {
     std::vector<std::filesystem::path> out;
     if (!env.empty()) {
         // Asked for explicitly: nothing else is tried, so a typo is not hidden by another copy.
         out.emplace_back(env);
         return out;
     }
-    if (!program.empty()) out.push_back(program.parent_path().parent_path() / "share" / "pawvilla" / "assets");
+    if (!program.empty())
+        out.push_back(program.parent_path().parent_path() / "share" / "pawvilla" / "assets");
     if (!sourceTree.empty()) out.emplace_back(sourceTree);
     return out;
 }

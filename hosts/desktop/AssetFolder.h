@@ -9,7 +9,8 @@ namespace pawvilla {
 
 // The places looked at, in order (for the message when none exists).
 std::vector<std::filesystem::path> assetCandidates(const std::filesystem::path& programFile,
-                                                   const std::string& fromEnvironment, const std::string& sourceTree);
+                                                   const std::string& fromEnvironment,
+                                                   const std::string& sourceTree);
 // The first candidate that is a folder; empty when none is.
 std::filesystem::path findAssets(const std::vector<std::filesystem::path>& candidates);
 

@@ -48,7 +48,9 @@ constexpr Vec2 kDefaultPicture{540, 960};
 // clock, not with one giant step of every animation.
 constexpr double kMaxFrameSeconds = 0.25;
 
-double secondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double secondsNow() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 // Lines other programs read (tests, scripts): scene changes, script steps, screenshots.
 void say(const std::string& line) {
@@ -117,10 +119,14 @@ bool realDisplay() {
 
 const char* tapResultName(Engine::TapResult r) {
     switch (r) {
-        case Engine::TapResult::Delivered: return "delivered";
-        case Engine::TapResult::Blocked: return "blocked";
-        case Engine::TapResult::Missed: return "missed";
-        case Engine::TapResult::NotFound: return "not found";
+        case Engine::TapResult::Delivered:
+            return "delivered";
+        case Engine::TapResult::Blocked:
+            return "blocked";
+        case Engine::TapResult::Missed:
+            return "missed";
+        case Engine::TapResult::NotFound:
+            return "not found";
     }
     return "?";
 }
@@ -190,13 +196,16 @@ bool DesktopRun::openTarget() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Pawvilla");
     if (!displayInEnvironment()) {
-        std::fprintf(stderr, "pawvilla: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                             "without one, play with `pawvilla-cli run`.\n");
+        std::fprintf(stderr,
+                     "pawvilla: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "without one, play with `pawvilla-cli run`.\n");
         return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1 || !realDisplay()) {
-        std::fprintf(stderr, "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
-                     realDisplay() ? SDL_GetError() : "no X11 or Wayland session");
+        std::fprintf(
+            stderr,
+            "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
+            realDisplay() ? SDL_GetError() : "no X11 or Wayland session");
         return false;
     }
     placementFile_ = env_.dataFolder + "/window.json";
@@ -205,17 +214,22 @@ bool DesktopRun::openTarget() {
     if (auto stored = loadPlacement(placementFile_)) placement_ = sanitizePlacement(*stored, all);
     placementKnown_ = true;
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement_.maximized ? SDL_WINDOW_MAXIMIZED : 0);
-    window_ = SDL_CreateWindow("Pawvilla", placement_.x, placement_.y, placement_.width, placement_.height, flags);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement_.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+    window_ =
+        SDL_CreateWindow("Pawvilla", placement_.x, placement_.y, placement_.width, placement_.height, flags);
     if (!window_) {
-        std::fprintf(stderr, "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
-                     SDL_GetError());
+        std::fprintf(
+            stderr,
+            "pawvilla: no display to open a window on (%s); without one, play with `pawvilla-cli run`.\n",
+            SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     setWindowIcon(window_, env_.assets);
 
-    Uint32 rflags = options_.software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    Uint32 rflags =
+        options_.software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!sdlRenderer_ && !options_.software) {
         log::warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -236,9 +250,11 @@ void DesktopRun::installServices() {
     if (!save.status.message.empty()) {
         // The store has logged it; the player is told in a window too, unless automation drives
         // the run (nobody would close the box).
-        const bool automated = !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
+        const bool automated =
+            !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
         if (windowed_ && !automated)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(), window_);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(),
+                                     window_);
     }
 
     Platform p;
@@ -308,16 +324,16 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
             // A step that cannot do what it says fails the run, so automation notices.
             const char* verb = scriptActionName(step.action);
             if (engine_->isPaused()) {
-                std::fprintf(stderr, "pawvilla: %s%s %s: the game is in the background\n", where.c_str(), verb,
-                             step.node.c_str());
+                std::fprintf(stderr, "pawvilla: %s%s %s: the game is in the background\n", where.c_str(),
+                             verb, step.node.c_str());
                 return StepOutcome::Failed;
             }
             const Engine::TapResult result =
                 step.action == ScriptAction::Tap ? engine_->tapNode(step.node) : engine_->holdNode(step.node);
             say(std::string(verb) + " " + step.node + ": " + tapResultName(result));
             if (result != Engine::TapResult::Delivered) {
-                std::fprintf(stderr, "pawvilla: %s%s %s: %s in scene %s\n", where.c_str(), verb, step.node.c_str(),
-                             tapResultName(result), engine_->currentSceneName().c_str());
+                std::fprintf(stderr, "pawvilla: %s%s %s: %s in scene %s\n", where.c_str(), verb,
+                             step.node.c_str(), tapResultName(result), engine_->currentSceneName().c_str());
                 return StepOutcome::Failed;
             }
             return StepOutcome::Continue;
@@ -412,8 +428,8 @@ int DesktopRun::run() {
     // The save is made durable at the end of every frame and whenever the game may be left.
     subscriptions_.push_back(engine_->atEndOfFrame([this] { store_->commit(); }));
     subscriptions_.push_back(engine_->paused.subscribe([this] { store_->commit(); }));
-    subscriptions_.push_back(
-        engine_->sceneChanged.subscribe([](const std::string&, const std::string& now) { say("scene " + now); }));
+    subscriptions_.push_back(engine_->sceneChanged.subscribe(
+        [](const std::string&, const std::string& now) { say("scene " + now); }));
 
     const std::string first = setUpGameScenes(*engine_);
     if (!engine_->loadScene(first)) {
@@ -434,8 +450,10 @@ int DesktopRun::run() {
         pending = {};
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (windowed_) input_->handle(e, ev);
-            else if (e.type == SDL_QUIT) ev.quit = true;
+            if (windowed_)
+                input_->handle(e, ev);
+            else if (e.type == SDL_QUIT)
+                ev.quit = true;
         }
         if (ev.quit) break;
         if (ev.resized) relayout();
@@ -503,7 +521,8 @@ void DesktopRun::shutDown() {
     }
     if (placementKnown_) {
         rememberPlacement();
-        if (!savePlacement(placementFile_, placement_)) log::warning("window placement not saved: " + placementFile_);
+        if (!savePlacement(placementFile_, placement_))
+            log::warning("window placement not saved: " + placementFile_);
     }
     subscriptions_.clear();
     engine_.reset();

@@ -13,11 +13,13 @@ void DesktopInput::setGeometry(int windowWidth, int windowHeight, const Letterbo
 }
 
 Vec2 DesktopInput::toLogical(float x, float y) const {
-    return box_.toLogical(windowToPixels({x, y}, windowWidth_, windowHeight_, box_.pixelWidth, box_.pixelHeight));
+    return box_.toLogical(
+        windowToPixels({x, y}, windowWidth_, windowHeight_, box_.pixelWidth, box_.pixelHeight));
 }
 
 bool DesktopInput::inScreen(float x, float y) const {
-    return box_.inContent(windowToPixels({x, y}, windowWidth_, windowHeight_, box_.pixelWidth, box_.pixelHeight));
+    return box_.inContent(
+        windowToPixels({x, y}, windowWidth_, windowHeight_, box_.pixelWidth, box_.pixelHeight));
 }
 
 void DesktopInput::updateBackground(Outcome& out) {
@@ -88,16 +90,18 @@ void DesktopInput::handle(const SDL_Event& e, Outcome& out) {
             break;
         case SDL_MOUSEMOTION:
             if (!pressed_) break;
-            engine_.pointerMove(box_.toLogicalClamped(windowToPixels({float(e.motion.x), float(e.motion.y)}, windowWidth_,
-                                                                    windowHeight_, box_.pixelWidth, box_.pixelHeight)));
+            engine_.pointerMove(
+                box_.toLogicalClamped(windowToPixels({float(e.motion.x), float(e.motion.y)}, windowWidth_,
+                                                     windowHeight_, box_.pixelWidth, box_.pixelHeight)));
             out.input = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !pressed_) break;
             pressed_ = false;
             // A finger that leaves the screen is lifted at its edge.
-            engine_.pointerUp(box_.toLogicalClamped(windowToPixels({float(e.button.x), float(e.button.y)}, windowWidth_,
-                                                                  windowHeight_, box_.pixelWidth, box_.pixelHeight)));
+            engine_.pointerUp(
+                box_.toLogicalClamped(windowToPixels({float(e.button.x), float(e.button.y)}, windowWidth_,
+                                                     windowHeight_, box_.pixelWidth, box_.pixelHeight)));
             out.input = true;
             break;
         case SDL_MOUSEWHEEL: {

@@ -19,13 +19,13 @@ public:
     void setGeometry(int windowWidth, int windowHeight, const Letterbox& box);
 
     struct Outcome {
-        bool quit = false;      // the window was closed
-        bool input = false;     // the player did something
-        bool redraw = false;    // the window must be drawn again (exposed)
-        bool resized = false;   // the drawable changed size
-        bool paused = false;    // the game went to the background with this event
-        bool resumed = false;   // ... or came back
-        bool moved = false;     // the window was moved
+        bool quit = false;     // the window was closed
+        bool input = false;    // the player did something
+        bool redraw = false;   // the window must be drawn again (exposed)
+        bool resized = false;  // the drawable changed size
+        bool paused = false;   // the game went to the background with this event
+        bool resumed = false;  // ... or came back
+        bool moved = false;    // the window was moved
 
         // Whether the game should look at it before its next frame is due.
         bool urgent() const { return quit || input || redraw || resized || paused || resumed; }

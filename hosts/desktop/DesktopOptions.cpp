@@ -10,14 +10,20 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_option("--settings", o.settings, "Remote settings: an http(s) address or a JSON file");
     app.add_option("--assets", o.assets, "Game assets folder (default: found next to the program)");
     app.add_option("--screenshot", o.screenshot, "Save the screen as PNG after --after seconds, then quit");
-    app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")->check(CLI::NonNegativeNumber);
-    app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--script", o.script,
-                   "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), pause, resume, back, quit");
-    app.add_flag("--offscreen", o.offscreen, "No window: draw in memory with the software renderer (for --screenshot)");
+                   "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), "
+                   "pause, resume, back, quit");
+    app.add_flag("--offscreen", o.offscreen,
+                 "No window: draw in memory with the software renderer (for --screenshot)");
     app.add_flag("--software", o.software, "Use the software renderer in the window too");
-    app.add_option("--width", o.width, "Offscreen picture width in pixels (default 540)")->check(CLI::Range(16, 8192));
-    app.add_option("--height", o.height, "Offscreen picture height in pixels (default 960)")->check(CLI::Range(16, 8192));
+    app.add_option("--width", o.width, "Offscreen picture width in pixels (default 540)")
+        ->check(CLI::Range(16, 8192));
+    app.add_option("--height", o.height, "Offscreen picture height in pixels (default 960)")
+        ->check(CLI::Range(16, 8192));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -6,16 +6,16 @@
 namespace pawvilla {
 
 struct DesktopOptions {
-    std::string savePath;       // empty: the save in the data folder
-    std::string settings;       // remote settings source: URL, JSON file, or empty for defaults
-    std::string assets;         // empty: found next to the program or in the source tree
-    std::string screenshot;     // save the frame here after `after` seconds, then quit
+    std::string savePath;    // empty: the save in the data folder
+    std::string settings;    // remote settings source: URL, JSON file, or empty for defaults
+    std::string assets;      // empty: found next to the program or in the source tree
+    std::string screenshot;  // save the frame here after `after` seconds, then quit
     double after = 3.0;
-    double runFor = 0;          // quit after this many seconds of game time (0: never)
-    std::string script;         // timed steps ("<seconds> tap <node>", ...)
-    bool offscreen = false;     // no window: draw into memory with the software renderer
-    bool software = false;      // the software renderer in the window too
-    int width = 0;              // offscreen picture size (0: the logical size)
+    double runFor = 0;       // quit after this many seconds of game time (0: never)
+    std::string script;      // timed steps ("<seconds> tap <node>", ...)
+    bool offscreen = false;  // no window: draw into memory with the software renderer
+    bool software = false;   // the software renderer in the window too
+    int width = 0;           // offscreen picture size (0: the logical size)
     int height = 0;
 };
 

@@ -4,7 +4,9 @@
 
 namespace pawvilla {
 
-void FramePacer::setFramesPerSecond(int fps) { fps_ = fps <= 0 ? 60 : std::clamp(fps, 1, 240); }
+void FramePacer::setFramesPerSecond(int fps) {
+    fps_ = fps <= 0 ? 60 : std::clamp(fps, 1, 240);
+}
 
 void FramePacer::frameDone(double start, bool changed, bool active) {
     if (changed || active || lastStart_ < 0) stillSince_ = start;

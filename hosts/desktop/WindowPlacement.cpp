@@ -1,10 +1,9 @@
 #include "hosts/desktop/WindowPlacement.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 
@@ -61,7 +60,8 @@ std::optional<WindowPlacement> loadPlacement(const std::string& file) {
 }
 
 bool savePlacement(const std::string& file, const WindowPlacement& p) {
-    nlohmann::json j{{"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}, {"maximized", p.maximized}};
+    nlohmann::json j{
+        {"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}, {"maximized", p.maximized}};
     const std::string tmp = file + ".part";
     {
         std::ofstream out(tmp, std::ios::trunc);

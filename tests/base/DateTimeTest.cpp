@@ -36,9 +36,17 @@ TEST(DateTime, LocalRoundTripsInZonesWithAndWithoutDaylightSaving) {
 // The offset the system's own resolution of a wall time gives (mktime, then the rule for wall
 // times skipped by a change of the clocks), in seconds.
 int64_t systemOffsetSeconds(const DateTime& local) {
-    std::tm lt{.tm_sec = local.second(), .tm_min = local.minute(), .tm_hour = local.hour(), .tm_mday = local.day(),
-               .tm_mon = local.month() - 1, .tm_year = local.year() - 1900, .tm_wday = 0, .tm_yday = 0, .tm_isdst = -1,
-               .tm_gmtoff = 0, .tm_zone = nullptr};
+    std::tm lt{.tm_sec = local.second(),
+               .tm_min = local.minute(),
+               .tm_hour = local.hour(),
+               .tm_mday = local.day(),
+               .tm_mon = local.month() - 1,
+               .tm_year = local.year() - 1900,
+               .tm_wday = 0,
+               .tm_yday = 0,
+               .tm_isdst = -1,
+               .tm_gmtoff = 0,
+               .tm_zone = nullptr};
     if (mktime(&lt) == time_t(-1)) return INT64_MIN;
     const int64_t offset = lt.tm_gmtoff;
     const int64_t wallSeconds = (local.ticks() - DateTime::fromYmd(1970, 1, 1, 0, 0, 0).ticks()) / 10000000;
@@ -54,22 +62,24 @@ TEST(DateTime, StoredInstantsAgreeWithTheSystemAcrossChangesOfTheClocks) {
         DateTime day;  // a day with a change of the clocks (or a skipped day)
     };
     const Case cases[] = {
-        {"Europe/Berlin", DateTime::fromYmd(2026, 3, 29)},      // 02:00 -> 03:00
-        {"Europe/Berlin", DateTime::fromYmd(2026, 10, 25)},     // 03:00 -> 02:00
-        {"America/Santiago", DateTime::fromYmd(2024, 9, 8)},    // midnight skipped
-        {"America/Santiago", DateTime::fromYmd(2024, 4, 6)},    // midnight repeated
-        {"Australia/Lord_Howe", DateTime::fromYmd(2026, 4, 5)}, // half an hour back
-        {"Pacific/Apia", DateTime::fromYmd(2011, 12, 30)},      // a whole day skipped
-        {"Asia/Tokyo", DateTime::fromYmd(2026, 6, 1)},          // no change at all
+        {"Europe/Berlin", DateTime::fromYmd(2026, 3, 29)},       // 02:00 -> 03:00
+        {"Europe/Berlin", DateTime::fromYmd(2026, 10, 25)},      // 03:00 -> 02:00
+        {"America/Santiago", DateTime::fromYmd(2024, 9, 8)},     // midnight skipped
+        {"America/Santiago", DateTime::fromYmd(2024, 4, 6)},     // midnight repeated
+        {"Australia/Lord_Howe", DateTime::fromYmd(2026, 4, 5)},  // half an hour back
+        {"Pacific/Apia", DateTime::fromYmd(2011, 12, 30)},       // a whole day skipped
+        {"Asia/Tokyo", DateTime::fromYmd(2026, 6, 1)},           // no change at all
     };
     constexpr int64_t mask = 0x3FFFFFFFFFFFFFFFLL;
     for (const Case& c : cases) {
         ZoneGuard g(c.tz);
         for (int quarter = -4 * 36; quarter <= 4 * 36; ++quarter) {
-            const DateTime wall = DateTime::fromTicks(c.day.ticks() + quarter * 15 * 60 * 10000000LL, DateTimeKind::Local);
+            const DateTime wall =
+                DateTime::fromTicks(c.day.ticks() + quarter * 15 * 60 * 10000000LL, DateTimeKind::Local);
             const int64_t offset = systemOffsetSeconds(wall);
             ASSERT_NE(offset, INT64_MIN);
-            EXPECT_EQ(wall.toBinary() & mask, wall.ticks() - offset * 10000000LL) << c.tz << " " << wall.toIsoString();
+            EXPECT_EQ(wall.toBinary() & mask, wall.ticks() - offset * 10000000LL)
+                << c.tz << " " << wall.toIsoString();
         }
     }
 }
@@ -113,7 +123,7 @@ TEST(DateTime, CalendarPartsAndArithmetic) {
     EXPECT_EQ(d.addHours(-24).day(), 27);
     EXPECT_EQ((d.addDays(1.5) - d).days(), 1);
     EXPECT_DOUBLE_EQ((d.addDays(1.5) - d).totalDays(), 1.5);
-    EXPECT_EQ((d - d.addDays(1.5)).days(), -1);  // truncated toward zero
+    EXPECT_EQ((d - d.addDays(1.5)).days(), -1);                 // truncated toward zero
     EXPECT_EQ(DateTime::fromYmd(2026, 12, 23).dayOfWeek(), 3);  // a Wednesday
 }
 

@@ -17,7 +17,8 @@ TEST(Event, SubscriptionUnsubscribesWhenItGoesAway) {
     std::vector<std::string> calls;
     Subscription kept = changed.subscribe([&](int v) { calls.push_back("kept " + std::to_string(v)); });
     {
-        Subscription scoped = changed.subscribe([&](int v) { calls.push_back("scoped " + std::to_string(v)); });
+        Subscription scoped =
+            changed.subscribe([&](int v) { calls.push_back("scoped " + std::to_string(v)); });
         changed(1);
     }
     changed(2);
@@ -41,8 +42,8 @@ TEST(Event, HandlersMayUnsubscribeAndSubscribeWhileItIsRaised) {
     Subscription first, second, third, late;
     first = raised.subscribe([&] {
         calls.push_back("first");
-        first.reset();   // itself
-        third.reset();   // one that has not run yet in this raise
+        first.reset();  // itself
+        third.reset();  // one that has not run yet in this raise
         late = raised.subscribe([&] { calls.push_back("late"); });
     });
     second = raised.subscribe([&] { calls.push_back("second"); });

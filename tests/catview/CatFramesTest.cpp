@@ -32,8 +32,8 @@ TEST_F(CatViewTest, KissyBlowsHerKissForwardThenBack) {
     for (const std::string& c : frameChanges(0.15 * 9)) fronts.push_back(c.substr(c.find('/') + 1));
     ASSERT_GE(fronts.size(), 8u);
     fronts.resize(8);
-    EXPECT_EQ(fronts, (std::vector<std::string>{"Patch_1", "Patch_2", "Patch_3", "Patch_4", "Patch_4", "Patch_3",
-                                                 "Patch_2", "Patch_1"}));
+    EXPECT_EQ(fronts, (std::vector<std::string>{"Patch_1", "Patch_2", "Patch_3", "Patch_4", "Patch_4",
+                                                "Patch_3", "Patch_2", "Patch_1"}));
     // A front-only animation leaves the back layer clear.
     EXPECT_EQ(shown(view()->animatedPart.get()), "");
 }

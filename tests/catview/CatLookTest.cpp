@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/Scene.h"
+#include "game/cats/Cat.h"
 #include "game/catview/CatProfile.h"
 #include "game/catview/HatPositionFixes.h"
-#include "game/cats/Cat.h"
 #include "tests/catview/CatViewFixture.h"
 
 namespace pawvilla {

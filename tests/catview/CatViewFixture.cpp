@@ -2,9 +2,9 @@
 
 #include "engine/Scene.h"
 #include "game/audio/MainMusic.h"
+#include "game/cats/Cat.h"
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatProfile.h"
-#include "game/cats/Cat.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/level/UniqueId.h"
 #include "game/visits/VisitSeating.h"
@@ -67,10 +67,12 @@ CatViewTest::~CatViewTest() {
     GameState::resetContext();
 }
 
-void CatViewTest::picture(const std::string& path, int w, int h) { writePngHeaderFile(assets.file(path + ".png"), w, h); }
+void CatViewTest::picture(const std::string& path, int w, int h) {
+    writePngHeaderFile(assets.file(path + ".png"), w, h);
+}
 
-void CatViewTest::sheet(const std::string& set, const std::string& animation, const std::vector<std::string>& names,
-                        int w, int h) {
+void CatViewTest::sheet(const std::string& set, const std::string& animation,
+                        const std::vector<std::string>& names, int w, int h) {
     for (const std::string& name : names) picture("Images/Cats/" + set + "/" + animation + "/" + name, w, h);
 }
 
@@ -93,7 +95,8 @@ void CatViewTest::openHouse() {
         cellNode.setPosition({10, 60});
         cellNode.addComponent<UniqueId>(kCell);
         CellForCat& c = cellNode.addComponent<CellForCat>();
-        for (const char* a : {"Animation_1", "Animation_8", "Animation_9", "Animation_Kissy_1"}) c.setAnimationEnabled(a, true);
+        for (const char* a : {"Animation_1", "Animation_8", "Animation_9", "Animation_Kissy_1"})
+            c.setAnimationEnabled(a, true);
         // Sleeping stretched out sinks the cushion: state 1; the others keep the default look.
         c.setAnimationEnabled("Animation_3", true);
         for (const char* a : {"Animation_1", "Animation_8", "Animation_9", "Animation_Kissy_1"})
@@ -125,13 +128,15 @@ CatVisit CatViewTest::record(int catId, const std::string& animation, double min
     EXPECT_TRUE(cat) << "no cat " << catId;
     if (!cat) return {};
     const bool caught = imitationCatId == 0 || imitationCatId == catId || imitationAnimation.empty();
-    std::optional<CatVisit> v = GameState::saveCatVisit(*cat, kCell, now() + TimeSpan::fromMinutes(minutes), now(),
-                                                        animation, imitationCatId, imitationAnimation, caught, hat);
+    std::optional<CatVisit> v =
+        GameState::saveCatVisit(*cat, kCell, now() + TimeSpan::fromMinutes(minutes), now(), animation,
+                                imitationCatId, imitationAnimation, caught, hat);
     EXPECT_TRUE(v.has_value());
     return v.value_or(CatVisit{});
 }
 
-CatVisit CatViewTest::arrive(int catId, const std::string& animation, double minutes, const std::string& hat) {
+CatVisit CatViewTest::arrive(int catId, const std::string& animation, double minutes,
+                             const std::string& hat) {
     CatVisit v = record(catId, animation, minutes, hat);
     seatVisit(v, minutes * 60, true, now());
     return v;

@@ -11,9 +11,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "game/cats/CatRoster.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/CatOnCell.h"
-#include "game/cats/CatRoster.h"
 #include "game/data/GameState.h"
 #include "game/items/CellForCat.h"
 #include "game/visits/CatVisit.h"
@@ -40,8 +40,8 @@ protected:
     // Adds a picture of that size (a PNG header is all the engine reads).
     void picture(const std::string& path, int w = 220, int h = 280);
     // The sheet folder of `animation` for `set`, with the given picture names.
-    void sheet(const std::string& set, const std::string& animation, const std::vector<std::string>& names, int w = 220,
-               int h = 280);
+    void sheet(const std::string& set, const std::string& animation, const std::vector<std::string>& names,
+               int w = 220, int h = 280);
 
     // Writes the roster and catalogue, starts the engine and opens the house.
     void openHouse();

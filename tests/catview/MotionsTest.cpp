@@ -22,7 +22,8 @@ namespace {
 class MotionsTest : public ::testing::Test {
 protected:
     MotionsTest() {
-        for (const char* name : {"crab", "crab_run_0", "crab_run_1"}) writePngHeaderFile(assets.file(std::string(name) + ".png"), 60, 40);
+        for (const char* name : {"crab", "crab_run_0", "crab_run_1"})
+            writePngHeaderFile(assets.file(std::string(name) + ".png"), 60, 40);
         writePngHeaderFile(assets.file("plane.png"), 200, 90);
         engine = std::make_unique<TestEngine>(assets.path());
         engine->openScene();
@@ -76,9 +77,10 @@ TEST_F(MotionsTest, ACrabWalksToAndFroAndFleesWhenTapped) {
     crab.setSize({60, 40});
     Image& image = crab.addComponent<Image>(engine->engine->resources().sprite("crab"));
     std::vector<std::string> errors;
-    ASSERT_NE(ProgrammedMotions::attach("CrabAnimation", crab,
-                                        nlohmann::json{{"running", {"crab_run_0", "crab_run_1"}}, {"maxDeviation", 100}},
-                                        "BeachScene: decorations[0]", errors),
+    ASSERT_NE(ProgrammedMotions::attach(
+                  "CrabAnimation", crab,
+                  nlohmann::json{{"running", {"crab_run_0", "crab_run_1"}}, {"maxDeviation", 100}},
+                  "BeachScene: decorations[0]", errors),
               nullptr);
     ASSERT_TRUE(errors.empty());
     CrabAnimation* walk = crab.getComponent<CrabAnimation>();
@@ -142,7 +144,8 @@ TEST_F(MotionsTest, MotionsAreFoundByNameAndBadDataIsNamed) {
     n.addComponent<Image>(engine->engine->resources().sprite("crab"));
     std::vector<std::string> errors;
     EXPECT_EQ(ProgrammedMotions::attach("NoSuchMotion", n), nullptr);
-    EXPECT_EQ(ProgrammedMotions::attach("CrabAnimation", n, nlohmann::json{{"speeed", 3}}, "LoftScene: decorations[1]", errors),
+    EXPECT_EQ(ProgrammedMotions::attach("CrabAnimation", n, nlohmann::json{{"speeed", 3}},
+                                        "LoftScene: decorations[1]", errors),
               nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("LoftScene: decorations[1]"), std::string::npos);
@@ -150,10 +153,13 @@ TEST_F(MotionsTest, MotionsAreFoundByNameAndBadDataIsNamed) {
     EXPECT_EQ(n.getComponent<CrabAnimation>(), nullptr);
 
     errors.clear();
-    EXPECT_EQ(ProgrammedMotions::attach("CrabAnimation", n, nlohmann::json{{"running", {"missing_run"}}}, "x", errors),
+    EXPECT_EQ(ProgrammedMotions::attach("CrabAnimation", n, nlohmann::json{{"running", {"missing_run"}}}, "x",
+                                        errors),
               nullptr);
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_NE(ProgrammedMotions::attach("AirplaneAnimation", n, nlohmann::json{{"flightTimeSec", 4}}, "x", errors), nullptr);
+    EXPECT_NE(
+        ProgrammedMotions::attach("AirplaneAnimation", n, nlohmann::json{{"flightTimeSec", 4}}, "x", errors),
+        nullptr);
     EXPECT_FLOAT_EQ(n.getComponent<AirplaneAnimation>()->flightTimeSec, 4);
 }
 

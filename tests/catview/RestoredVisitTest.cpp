@@ -62,7 +62,8 @@ protected:
         GameState::addBoughtItem("S_Basket1");
         GameState::setAvailableFood("TSH_g0_food", 100);
         // Nothing new comes while the test watches.
-        for (int zone : {0, 1}) GameState::setNextGenerationTime(zone, tp.clock->now() + TimeSpan::fromDays(1));
+        for (int zone : {0, 1})
+            GameState::setNextGenerationTime(zone, tp.clock->now() + TimeSpan::fromDays(1));
     }
     ~RestoredVisitTest() override {
         engine.reset();
@@ -91,8 +92,8 @@ TEST_F(RestoredVisitTest, AVisitWithTenSecondsLeftIsShownForThirtySecondsAndLeav
     std::shared_ptr<Cat> cat = GameState::getCatById(1);
     ASSERT_TRUE(cat);
     const DateTime now = tp.clock->now();
-    ASSERT_TRUE(GameState::saveCatVisit(*cat, kCell, now + TimeSpan::fromSeconds(10), now - TimeSpan::fromMinutes(20),
-                                        "Animation_1", 0, "", true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(*cat, kCell, now + TimeSpan::fromSeconds(10),
+                                        now - TimeSpan::fromMinutes(20), "Animation_1", 0, "", true, ""));
     ASSERT_TRUE(engine->loadScene(kLevel));
     play(0.3);
     ASSERT_EQ(views(), 1u) << "the visit's cat sits on its cell when the room opens";
@@ -113,7 +114,8 @@ TEST_F(RestoredVisitTest, TappingASeatedCatOpensItsPageWithItsPortraitAndName) {
     std::shared_ptr<Cat> cat = GameState::getCatById(1);
     ASSERT_TRUE(cat);
     const DateTime now = tp.clock->now();
-    ASSERT_TRUE(GameState::saveCatVisit(*cat, kCell, now + TimeSpan::fromMinutes(20), now, "Animation_1", 0, "", true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(*cat, kCell, now + TimeSpan::fromMinutes(20), now, "Animation_1", 0,
+                                        "", true, ""));
     ASSERT_TRUE(engine->loadScene(kLevel));
     play(0.3);
     CatImage* view = engine->findObjectOfType<CatImage>();

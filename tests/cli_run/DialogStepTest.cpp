@@ -24,11 +24,12 @@ protected:
     ProcessResult run(const std::string& script) {
         const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
         writeFile(file, script);
-        auto r = runProcess({kCli, "run", "--save", save, "--start", "2026-12-22T10:00:00", "--script", file}, "",
-                            {{"XDG_DATA_HOME", dir.file("xdg")},
-                             {"HOME", dir.file("home")},
-                             {"TZ", "UTC"},
-                             {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
+        auto r =
+            runProcess({kCli, "run", "--save", save, "--start", "2026-12-22T10:00:00", "--script", file}, "",
+                       {{"XDG_DATA_HOME", dir.file("xdg")},
+                        {"HOME", dir.file("home")},
+                        {"TZ", "UTC"},
+                        {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
         EXPECT_EQ(r.signal, 0) << "crashed: " << r.err;
         return r;
     }
@@ -51,12 +52,12 @@ TEST_F(DialogSteps, AQueuedMessageAndAConfirmationShowInTurn) {
     ASSERT_EQ(run("1 tap AcceptButton\n4 quit\n").exitCode, 0);
 
     // Both are queued in the same moment; the question waits until the message is closed.
-    auto r = run(
-        "1 dialog message General_16\n"
-        "1 dialog confirm General_16\n"
-        "4 tap OkButton\n"
-        "7 tap YesButton\n"
-        "9 quit\n");
+    auto r =
+        run("1 dialog message General_16\n"
+            "1 dialog confirm General_16\n"
+            "4 tap OkButton\n"
+            "7 tap YesButton\n"
+            "9 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(dialogLines(r.out), (std::vector<std::string>{
                                       "dialog shown message General_16",

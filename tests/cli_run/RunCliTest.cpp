@@ -133,7 +133,8 @@ TEST_F(RunCli, ANewPlayerFurnishesTheHouseAndMovesWithTheFood) {
     saved = dump();
     EXPECT_EQ(saved.at("placed_items_TwoStoriedHouseScene").at("value"), R"({"locations":[]})");
     EXPECT_EQ(saved.at("AvailableFood_TSH_g0_food").at("value"), 100.0);
-    EXPECT_NE(saved.at("bought_items").at("value").get<std::string>().find("S_RoundCushion2"), std::string::npos);
+    EXPECT_NE(saved.at("bought_items").at("value").get<std::string>().find("S_RoundCushion2"),
+              std::string::npos);
 
     ASSERT_EQ(cli({"prefs", "set", "gold", "--int", "400", "--save", save}).exitCode, 0);
     r = run("2026-12-22T10:10:00", "20s",
@@ -184,13 +185,13 @@ TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
 
     // Every opening of the room reports itself; the first one also records the basic food at
     // its two food places.
-    EXPECT_EQ(analyticsEvents(), (std::vector<std::string>{
-                                     "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
-                                     "c_opened_scene", "c_set_up_object", "c_set_up_object",
-                                     "c_started_game", "c_opened_scene", "c_finished_session",
-                                     "c_started_session", "c_finished_session", "c_started_session",
-                                     "c_started_game", "c_opened_scene", "c_finished_session",
-                                     "c_started_session", "c_closed_game"}));
+    EXPECT_EQ(
+        analyticsEvents(),
+        (std::vector<std::string>{
+            "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
+            "c_opened_scene", "c_set_up_object", "c_set_up_object", "c_started_game", "c_opened_scene",
+            "c_finished_session", "c_started_session", "c_finished_session", "c_started_session",
+            "c_started_game", "c_opened_scene", "c_finished_session", "c_started_session", "c_closed_game"}));
 }
 
 TEST_F(RunCli, ABadScriptLineIsReportedAndTheSaveIsLeftAlone) {

@@ -127,17 +127,32 @@ struct GestureCase {
 
 TEST(Gestures, PointerSequencesBecomeTapsLongPressesAndDrags) {
     const GestureCase cases[] = {
-        {"quick press and release", {{Step::Down, 500}, {Step::Frames, 0, 1}, {Step::Up, 500}, {Step::Frames, 0, 1}}, {"tap"}},
-        {"press and release in one frame", {{Step::Down, 500}, {Step::Up, 500}, {Step::Frames, 0, 1}}, {"tap"}},
+        {"quick press and release",
+         {{Step::Down, 500}, {Step::Frames, 0, 1}, {Step::Up, 500}, {Step::Frames, 0, 1}},
+         {"tap"}},
+        {"press and release in one frame",
+         {{Step::Down, 500}, {Step::Up, 500}, {Step::Frames, 0, 1}},
+         {"tap"}},
         {"small wobble is still a tap",
          {{Step::Down, 500}, {Step::Move, 505}, {Step::Frames, 0, 1}, {Step::Up, 508}, {Step::Frames, 0, 1}},
          {"tap"}},
-        {"held 0.4 s is a tap", {{Step::Down, 500}, {Step::Frames, 0, 5}, {Step::Up, 500}, {Step::Frames, 0, 1}}, {"tap"}},
+        {"held 0.4 s is a tap",
+         {{Step::Down, 500}, {Step::Frames, 0, 5}, {Step::Up, 500}, {Step::Frames, 0, 1}},
+         {"tap"}},
         {"held 0.5 s is a long press, once, and no tap",
-         {{Step::Down, 500}, {Step::Frames, 0, 6}, {Step::Frames, 0, 5}, {Step::Up, 500}, {Step::Frames, 0, 1}},
+         {{Step::Down, 500},
+          {Step::Frames, 0, 6},
+          {Step::Frames, 0, 5},
+          {Step::Up, 500},
+          {Step::Frames, 0, 1}},
          {"long"}},
         {"moving beyond the threshold drags",
-         {{Step::Down, 500}, {Step::Move, 520}, {Step::Move, 560}, {Step::Frames, 0, 1}, {Step::Up, 560}, {Step::Frames, 0, 1}},
+         {{Step::Down, 500},
+          {Step::Move, 520},
+          {Step::Move, 560},
+          {Step::Frames, 0, 1},
+          {Step::Up, 560},
+          {Step::Frames, 0, 1}},
          {"begin", "drag 20", "drag 60", "end"}},
         {"a drag held long is never a long press",
          {{Step::Down, 500}, {Step::Move, 530}, {Step::Frames, 0, 10}, {Step::Up, 530}, {Step::Frames, 0, 1}},
@@ -154,10 +169,18 @@ TEST(Gestures, PointerSequencesBecomeTapsLongPressesAndDrags) {
         box(root, "Target", {500, 500}, {300, 300}).addComponent<GestureLog>().journal = &journal;
         for (const Step& s : c.steps) {
             switch (s.kind) {
-                case Step::Down: te->pointerDown({s.x, 500}); break;
-                case Step::Move: te->pointerMove({s.x, 500}); break;
-                case Step::Up: te->pointerUp({s.x, 500}); break;
-                case Step::Frames: te.frames(s.frames, 0.1f); break;
+                case Step::Down:
+                    te->pointerDown({s.x, 500});
+                    break;
+                case Step::Move:
+                    te->pointerMove({s.x, 500});
+                    break;
+                case Step::Up:
+                    te->pointerUp({s.x, 500});
+                    break;
+                case Step::Frames:
+                    te.frames(s.frames, 0.1f);
+                    break;
             }
         }
         EXPECT_EQ(journal, c.expected);

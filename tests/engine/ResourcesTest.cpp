@@ -25,7 +25,8 @@ TEST(ImageInfo, SvgSizeFromAttributesOrViewBox) {
         {"viewBox only", R"(<svg viewBox="0 0 300 150"><rect/></svg>)", 300, 150},
         {"viewBox with commas", R"(<svg viewBox="0,0,30,45"/>)", 30, 45},
         {"one side and viewBox keep proportions", R"(<svg width="200" viewBox="0 0 100 50"/>)", 200, 100},
-        {"percentages fall back to viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 40 20"/>)", 40, 20},
+        {"percentages fall back to viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 40 20"/>)", 40,
+         20},
         {"no size at all", R"(<svg><rect/></svg>)", 0, 0},
         {"not svg", R"(<html width="10" height="10"/>)", 0, 0},
         {"broken xml", R"(<svg width="10" height=)", 0, 0},
@@ -90,8 +91,9 @@ TEST_F(ResourcesFixture, PictureSheetListsAFolderOrAListFile) {
 
     writePngHeaderFile(root / "Images/Cats/Tabby/art/a.png", 10, 10);
     writeTextFile(root / "Images/Cats/Tabby/art/b.svg", R"(<svg width="12" height="12"/>)");
-    writeTextFile(root / "Images/Cats/Tabby/Animation_1.sheet.json",
-                  R"({"pictures": [{"name": "Static", "file": "art/b.svg"}, {"name": "Back_1", "file": "art/a.png"}]})");
+    writeTextFile(
+        root / "Images/Cats/Tabby/Animation_1.sheet.json",
+        R"({"pictures": [{"name": "Static", "file": "art/b.svg"}, {"name": "Back_1", "file": "art/a.png"}]})");
     auto listed = res.sheet("Images/Cats/Tabby/Animation_1");
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->name, "Static");

@@ -149,8 +149,9 @@ TEST(RoutineTest, NestedRoutinesRunToTheirEndBeforeTheParentGoesOn) {
     RoutineHandle h = te->startRoutine(outer(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "inner begins"}));
     te.frames(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "inner begins", "inner ends at 2", "outer goes on at 2",
-                                             "inner begins", "inner ends at 4", "outer ends"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "inner begins", "inner ends at 2",
+                                             "outer goes on at 2", "inner begins", "inner ends at 4",
+                                             "outer ends"}));
     EXPECT_FALSE(h.isRunning());
 }
 
@@ -220,9 +221,10 @@ TEST(RoutineTest, ManualSteppingReplaysRoutinesInWakeUpOrder) {
         te.clock->setNow(next->currentWait().wakeAt);
         next->stepToNextWait();
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"kitchen at 2026-01-05T08:10:00", "attic at 2026-01-05T08:15:00",
-                                             "kitchen at 2026-01-05T08:20:00", "kitchen at 2026-01-05T08:30:00",
-                                             "attic at 2026-01-05T08:30:00", "attic at 2026-01-05T08:45:00"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"kitchen at 2026-01-05T08:10:00", "attic at 2026-01-05T08:15:00",
+                                        "kitchen at 2026-01-05T08:20:00", "kitchen at 2026-01-05T08:30:00",
+                                        "attic at 2026-01-05T08:30:00", "attic at 2026-01-05T08:45:00"}));
     EXPECT_EQ(a.currentWait().kind, WaitKind::Done);
 }
 

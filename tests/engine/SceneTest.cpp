@@ -13,7 +13,8 @@ namespace {
 
 // Records its hooks into a shared journal as "<label> <hook>".
 struct Recorder : Component {
-    Recorder(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal) {}
+    Recorder(std::string label, std::vector<std::string>* journal)
+        : label(std::move(label)), journal(journal) {}
     std::string label;
     std::vector<std::string>* journal;
     void note(const std::string& what) { journal->push_back(label + " " + what); }
@@ -43,9 +44,12 @@ struct SceneFixture : ::testing::Test {
     void SetUp() override {
         for (const char* name : {"ShopScene", "GiftsScene"}) {
             std::string n = name;
-            te->registerScene(n, [this, n](Scene& s) { s.root().createChild("Controller").addComponent<Recorder>(n, &journal); });
+            te->registerScene(n, [this, n](Scene& s) {
+                s.root().createChild("Controller").addComponent<Recorder>(n, &journal);
+            });
         }
-        sub = te->sceneChanged.subscribe([this](const std::string& o, const std::string& n) { changes.emplace_back(o, n); });
+        sub = te->sceneChanged.subscribe(
+            [this](const std::string& o, const std::string& n) { changes.emplace_back(o, n); });
     }
 };
 
@@ -56,7 +60,8 @@ TEST_F(SceneFixture, LoadSceneSwitchesAtTheEndOfTheFrameAndStartsTheNewSceneNext
     EXPECT_EQ(te->currentSceneName(), "ShopScene");
     EXPECT_EQ(journal, (std::vector<std::string>{"ShopScene awake"}));
     te->frame(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ShopScene awake", "ShopScene start@2", "ShopScene update@2"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"ShopScene awake", "ShopScene start@2", "ShopScene update@2"}));
 
     // Asked for during an update, the switch still waits for the end of that frame.
     struct Switcher : Component {
@@ -70,7 +75,8 @@ TEST_F(SceneFixture, LoadSceneSwitchesAtTheEndOfTheFrameAndStartsTheNewSceneNext
     EXPECT_EQ(te->currentSceneName(), "GiftsScene");
     EXPECT_TRUE(has(journal, "ShopScene update@3"));
     EXPECT_LT(indexOf(journal, "ShopScene destroy"), indexOf(journal, "GiftsScene awake"));
-    EXPECT_EQ(changes, (std::vector<std::pair<std::string, std::string>>{{"", "ShopScene"}, {"ShopScene", "GiftsScene"}}));
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, std::string>>{{"", "ShopScene"},
+                                                                         {"ShopScene", "GiftsScene"}}));
 }
 
 TEST_F(SceneFixture, AsyncLoadOpensAFrameLater) {
@@ -233,14 +239,16 @@ TEST_F(SceneFixture, ComponentMadeDuringUpdateStartsNextFrameBeforeItsFirstUpdat
     struct Spawner : Component {
         std::vector<std::string>* journal;
         void update(float) override {
-            if (engine().frameCount() == 3) node().createChild("Child").addComponent<Recorder>("child", journal);
+            if (engine().frameCount() == 3)
+                node().createChild("Child").addComponent<Recorder>("child", journal);
         }
     };
     te->currentScene()->root().createChild("Spawner").addComponent<Spawner>().journal = &journal;
     journal.clear();
     te.frames(3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ShopScene update@3", "child awake", "child start@4", "ShopScene update@4",
-                                                 "child update@4", "ShopScene update@5", "child update@5"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ShopScene update@3", "child awake", "child start@4",
+                                                 "ShopScene update@4", "child update@4", "ShopScene update@5",
+                                                 "child update@5"}));
 }
 
 TEST_F(SceneFixture, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {

@@ -113,7 +113,8 @@ struct BadCase {
 
 TEST_F(TemplateFixture, BadContentFailsTheLoadWithTheFileNamed) {
     const BadCase cases[] = {
-        {"unknown node field", R"({"name": "A", "colour": [1, 1, 1]})", "node \"A\": unknown field \"colour\""},
+        {"unknown node field", R"({"name": "A", "colour": [1, 1, 1]})",
+         "node \"A\": unknown field \"colour\""},
         {"unknown component type", R"({"name": "A", "components": [{"type": "Sparkles"}]})",
          "unknown component type \"Sparkles\""},
         {"unknown component field", R"({"name": "A", "components": [{"type": "Image", "spirte": "x"}]})",
@@ -129,7 +130,8 @@ TEST_F(TemplateFixture, BadContentFailsTheLoadWithTheFileNamed) {
         {"bad rectangle", R"({"name": "A", "children": [{"name": "B", "position": [1]}]})",
          "node \"A/B\": field \"position\": expected [x, y]"},
         {"not JSON", R"({"name": )", "not valid JSON"},
-        {"includes itself", R"({"name": "A", "children": [{"template": "Templates/Bad"}]})", "includes itself"},
+        {"includes itself", R"({"name": "A", "children": [{"template": "Templates/Bad"}]})",
+         "includes itself"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +150,8 @@ TEST_F(TemplateFixture, BadContentFailsTheLoadWithTheFileNamed) {
         EXPECT_TRUE(found) << result.errors.front();
         EXPECT_TRUE(logs.contains(c.message));
     }
-    EXPECT_EQ((*te)->templates().validate("Templates/Missing"), (std::vector<std::string>{"Templates/Missing: template not found"}));
+    EXPECT_EQ((*te)->templates().validate("Templates/Missing"),
+              (std::vector<std::string>{"Templates/Missing: template not found"}));
 }
 
 struct Counter : Component {
@@ -158,7 +161,8 @@ struct Counter : Component {
 
 TEST_F(TemplateFixture, FailedTemplateRunsNoHooks) {
     (*te)->componentRegistry().add<Counter>("Counter");
-    write("Templates/Half.json", R"({"name": "A", "components": [{"type": "Counter"}, {"type": "Image", "x": 1}]})");
+    write("Templates/Half.json",
+          R"({"name": "A", "components": [{"type": "Counter"}, {"type": "Image", "x": 1}]})");
     EXPECT_EQ((*te)->templates().instantiate("Templates/Half"), nullptr);
     EXPECT_EQ(Counter::awakes, 0);
 }

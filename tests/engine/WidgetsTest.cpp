@@ -124,10 +124,8 @@ TEST(PageSnapperTest, DragSettlesOnAPage) {
         int page;
     };
     const Case cases[] = {
-        {"a nudge springs back", -20, 1},
-        {"a short swipe turns the page", -60, 2},
-        {"a short swipe back", 60, 0},
-        {"most of a page", -300, 2},
+        {"a nudge springs back", -20, 1}, {"a short swipe turns the page", -60, 2},
+        {"a short swipe back", 60, 0},    {"most of a page", -300, 2},
         {"past the last page", -2000, 3},
     };
     for (const auto& c : cases) {

@@ -14,13 +14,14 @@ TEST(BowlPictureIndex, RoundsUpInStepsOfTheBowlSize) {
         int pictures, index;
     };
     const Case cases[] = {
-        {0, 100, 5, 0},      {0.01f, 100, 5, 1}, {25, 100, 5, 1},   {25.5f, 100, 5, 2}, {30, 100, 5, 2},
-        {75, 100, 5, 3},     {99.9f, 100, 5, 4}, {100, 100, 5, 4},  {37.5f, 150, 5, 1}, {38, 150, 5, 2},
-        {150, 150, 5, 4},    {0, 100, 2, 0},     {0.5f, 100, 2, 1}, {60, 100, 1, 0},    {-3, 100, 5, 0},
-        {130, 100, 5, 4},
+        {0, 100, 5, 0},     {0.01f, 100, 5, 1}, {25, 100, 5, 1},    {25.5f, 100, 5, 2},
+        {30, 100, 5, 2},    {75, 100, 5, 3},    {99.9f, 100, 5, 4}, {100, 100, 5, 4},
+        {37.5f, 150, 5, 1}, {38, 150, 5, 2},    {150, 150, 5, 4},   {0, 100, 2, 0},
+        {0.5f, 100, 2, 1},  {60, 100, 1, 0},    {-3, 100, 5, 0},    {130, 100, 5, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.food) + " of " + std::to_string(c.size) + " in " + std::to_string(c.pictures));
+        SCOPED_TRACE(std::to_string(c.food) + " of " + std::to_string(c.size) + " in " +
+                     std::to_string(c.pictures));
         EXPECT_EQ(bowlPictureIndex(c.food, c.size, c.pictures), c.index);
     }
 }

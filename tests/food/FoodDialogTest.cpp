@@ -115,11 +115,12 @@ protected:
 TEST_F(FoodDialogTest, TurningThePagesShowsWhatEachFoodOffers) {
     GameState::setAvailableFoodPortions("Bowl3", 2);
     FoodDialog* shown = open(50);
-        ASSERT_NE(shown, nullptr);
-        FoodDialog& d = *shown;
+    ASSERT_NE(shown, nullptr);
+    FoodDialog& d = *shown;
     // Cheapest first; the free food of the place is the first page and the active one.
     ASSERT_GE(d.foods.size(), 4u);
-    for (size_t i = 1; i < d.foods.size(); ++i) EXPECT_LE(d.foods[i - 1]->getAbsPrice(), d.foods[i]->getAbsPrice());
+    for (size_t i = 1; i < d.foods.size(); ++i)
+        EXPECT_LE(d.foods[i - 1]->getAbsPrice(), d.foods[i]->getAbsPrice());
     EXPECT_EQ(pageFood(d), "Bowl1");
     EXPECT_TRUE(barShown(d));
     EXPECT_FLOAT_EQ(d.progress->value(), 0.5f);
@@ -172,8 +173,8 @@ TEST_F(FoodDialogTest, BuyingAPortionChargesThePriceOrSaysTheMoneyIsShort) {
     tp.store->setInt("money", 100);
     tp.store->setInt("gold", 0);
     FoodDialog* shown = open(20);
-        ASSERT_NE(shown, nullptr);
-        FoodDialog& d = *shown;
+    ASSERT_NE(shown, nullptr);
+    FoodDialog& d = *shown;
     d.pager->goToPage(pageOf(d, "Bowl2"), false);
     frames(2);
     const int price = GameState::getBowlById("Bowl2")->getPriceMoney();
@@ -199,15 +200,16 @@ TEST_F(FoodDialogTest, BuyingAPortionChargesThePriceOrSaysTheMoneyIsShort) {
 
     int pressed = 0;
     for (const auto& e : tp.analytics->events())
-        if (e.name == "c_pressed_button" && e.params.count("button") && e.params.at("button") == "BuyFood") ++pressed;
+        if (e.name == "c_pressed_button" && e.params.count("button") && e.params.at("button") == "BuyFood")
+            ++pressed;
     EXPECT_EQ(pressed, 2);
 }
 
 TEST_F(FoodDialogTest, RefillingWithTheBoughtFoodEmptiesTheBowlFirstAndFillsItToTheTop) {
     tp.store->setInt("money", 100);
     FoodDialog* shown = open(40);
-        ASSERT_NE(shown, nullptr);
-        FoodDialog& d = *shown;
+    ASSERT_NE(shown, nullptr);
+    FoodDialog& d = *shown;
     d.pager->goToPage(pageOf(d, "Bowl3"), false);
     frames(2);
     tap("BuyFoodButton");
@@ -226,8 +228,8 @@ TEST_F(FoodDialogTest, RefillingWithTheBoughtFoodEmptiesTheBowlFirstAndFillsItTo
 TEST_F(FoodDialogTest, InOneBowlModeTheBarMeasuresTheBiggerBowl) {
     remote->activateValues({{"EnableOneBowlMode", "true"}});
     FoodDialog* shown = open(100);
-        ASSERT_NE(shown, nullptr);
-        FoodDialog& d = *shown;
+    ASSERT_NE(shown, nullptr);
+    FoodDialog& d = *shown;
     EXPECT_NEAR(d.progress->value(), 100.0f / 150, 1e-4);
     EXPECT_TRUE(d.refillButton->interactable());
     tap("RefillButton");

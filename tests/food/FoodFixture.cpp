@@ -9,8 +9,9 @@ namespace pawvilla {
 FoodTest::FoodTest() {
     for (const char* id : {"Bowl1", "Bowl3"})
         for (int i = 0; i < 5; ++i)
-            writePngHeaderFile(assets.file(std::string("Images/Bowls/") + id + "/" + id + "_" + std::to_string(i) + ".png"),
-                               150 + 10 * i, 100);
+            writePngHeaderFile(
+                assets.file(std::string("Images/Bowls/") + id + "/" + id + "_" + std::to_string(i) + ".png"),
+                150 + 10 * i, 100);
     EngineConfig config;
     config.assetsRoot = assets.path();
     config.clock = tp.clock;
@@ -20,9 +21,13 @@ FoodTest::FoodTest() {
     engine->frame(0.016f);
 }
 
-FoodTest::~FoodTest() { engine.reset(); }
+FoodTest::~FoodTest() {
+    engine.reset();
+}
 
-Node& FoodTest::root() { return engine->currentScene()->root(); }
+Node& FoodTest::root() {
+    return engine->currentScene()->root();
+}
 
 Bowl& FoodTest::showBowl(const std::string& id, int pictures) {
     Node& n = root().createChild(id);
@@ -31,7 +36,8 @@ Bowl& FoodTest::showBowl(const std::string& id, int pictures) {
     bowl.id = id;
     bowl.image = &image;
     for (int i = 0; i < pictures; ++i)
-        bowl.states.push_back(engine->resources().sprite("Images/Bowls/" + id + "/" + id + "_" + std::to_string(i)));
+        bowl.states.push_back(
+            engine->resources().sprite("Images/Bowls/" + id + "/" + id + "_" + std::to_string(i)));
     return bowl;
 }
 

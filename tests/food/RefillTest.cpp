@@ -4,8 +4,8 @@
 
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
-#include "game/food/FoodShare.h"
 #include "game/data/PlacedItemContainer.h"
+#include "game/food/FoodShare.h"
 #include "game/goods/GoodsHooks.h"
 #include "tests/food/FoodFixture.h"
 
@@ -25,10 +25,10 @@ protected:
 TEST_F(RefillTest, EachKindOfFoodUsesItsStockByItsOwnRule) {
     struct Case {
         const char* food;
-        int stored;            // portions in the save before
-        int refills;           // refills tried in a row
-        int succeeded;         // how many of them fill the bowl
-        int storedAfter;       // portions in the save after
+        int stored;       // portions in the save before
+        int refills;      // refills tried in a row
+        int succeeded;    // how many of them fill the bowl
+        int storedAfter;  // portions in the save after
     };
     const Case cases[] = {
         {"Bowl1", 0, 4, 4, 0},  // the basic food: always one portion, never used up
@@ -49,7 +49,8 @@ TEST_F(RefillTest, EachKindOfFoodUsesItsStockByItsOwnRule) {
                 ++filled;
                 EXPECT_FLOAT_EQ(GameState::getAvailableFood("g0_food"), 100);
             } else {
-                EXPECT_FLOAT_EQ(GameState::getAvailableFood("g0_food"), 20) << "a refused refill changes nothing";
+                EXPECT_FLOAT_EQ(GameState::getAvailableFood("g0_food"), 20)
+                    << "a refused refill changes nothing";
             }
         }
         EXPECT_EQ(filled, c.succeeded);
@@ -91,7 +92,8 @@ TEST_F(RefillTest, AnAverageVisitEatsAFifteenthOfAFullBowlAndTheLastCrumbsFeedOn
     const DateTime at = tp.clock->now();
     const float mean = CloudSettings::getCatVisitDuration(at);
     EXPECT_NEAR(visitFoodShare(mean, at), 100.0f / 15, 1e-3);
-    EXPECT_NEAR(visitFoodShare(mean * 2, at), 200.0f / 15, 1e-3) << "a visit twice as long eats twice as much";
+    EXPECT_NEAR(visitFoodShare(mean * 2, at), 200.0f / 15, 1e-3)
+        << "a visit twice as long eats twice as much";
 
     GameState::setAvailableFood("g0_food", 100);
     for (int i = 0; i < 14; ++i) ASSERT_TRUE(GameState::spendFood(visitFoodShare(mean, at), "g0_food"));

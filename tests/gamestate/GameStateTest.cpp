@@ -74,8 +74,9 @@ TEST_F(GameStateTest, ExtremeDatesHaveFixedTexts) {
 }
 
 TEST_F(GameStateTest, LocalTimesRoundTripThroughTheStoreInBothHalvesOfTheYear) {
-    const DateTime times[] = {local(2026, 1, 15, 10, 30), local(2026, 7, 15, 10, 30), local(2026, 3, 29, 3, 0),
-                              local(2026, 10, 25, 4, 0), local(2026, 12, 31, 23, 59, 59)};
+    const DateTime times[] = {local(2026, 1, 15, 10, 30), local(2026, 7, 15, 10, 30),
+                              local(2026, 3, 29, 3, 0), local(2026, 10, 25, 4, 0),
+                              local(2026, 12, 31, 23, 59, 59)};
     for (const auto& nowValue : {local(2026, 1, 1, 9), local(2026, 8, 1, 9)}) {
         setNow(nowValue);
         for (const auto& t : times) {
@@ -150,7 +151,8 @@ TEST_F(GameStateTest, DailyCounterWithADayStartingAtFive) {
     GameState::increaseCounter("pawvilla_rating_popup_show", shifted());
     setNow(local(2026, 3, 11, 4, 59));
     EXPECT_EQ(GameState::getCounter("pawvilla_rating_popup_show", shifted()), 1);
-    EXPECT_EQ(GameState::getCounter("pawvilla_rating_popup_show", now()), 0) << "by the plain date it is a new day";
+    EXPECT_EQ(GameState::getCounter("pawvilla_rating_popup_show", now()), 0)
+        << "by the plain date it is a new day";
     setNow(local(2026, 3, 11, 5, 0));
     EXPECT_EQ(GameState::getCounter("pawvilla_rating_popup_show", shifted()), 0);
 }
@@ -172,7 +174,8 @@ TEST_F(GameStateTest, MissingOrEmptyLastDateIsTheMinimumDate) {
     EXPECT_EQ(GameState::getEventLastDate("x"), DateTime::minValue());
     services.store->setInt("x", 4);
     EXPECT_EQ(GameState::getCounter("x", now()), 0);
-    EXPECT_EQ(GameState::getCounter("x", DateTime::minValue().addHours(3)), 4) << "the stored count's day is day 1";
+    EXPECT_EQ(GameState::getCounter("x", DateTime::minValue().addHours(3)), 4)
+        << "the stored count's day is day 1";
 }
 
 // --- Event times and hints ---
@@ -239,7 +242,8 @@ TEST_F(GameStateTest, DaysSinceFirstLaunchAreWholeDaysTruncatedTowardZero) {
         {local(2026, 3, 14, 23, 59), 4}, {local(2026, 3, 9, 22, 0), 0},  // half a day before: toward zero
         {local(2026, 4, 10, 10, 0), 31},  // across the change to summer time: the wall-clock difference
     };
-    for (const auto& c : cases) EXPECT_EQ(GameState::getDaysSinceFirstLaunch(c.at), c.days) << c.at.toIsoString();
+    for (const auto& c : cases)
+        EXPECT_EQ(GameState::getDaysSinceFirstLaunch(c.at), c.days) << c.at.toIsoString();
 }
 
 TEST_F(GameStateTest, StartUpFlagsAndVersion) {

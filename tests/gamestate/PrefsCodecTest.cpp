@@ -127,24 +127,25 @@ TEST_F(PrefsCodecTest, CorruptArraysReadAsEmptyWithTheirErrorLine) {
         {"A|ab", corrupt},
         {"Aw|ab", corrupt},
         {"Aw=|ab", corrupt},
-        {"AwIA", corrupt},                    // no separator
-        {"", corrupt},                        // not even a separator
+        {"AwIA", corrupt},  // no separator
+        {"", corrupt},      // not even a separator
         {"BA==|", "list is not a string array"},
         {"AAIA|ab", "list is not a string array"},
-        {"AwM=|ab", corrupt},                 // entry of 3 with only 2 left
-        {"AwIC|abc", corrupt},                // second entry runs past the end
-        {"AwM=|ко", corrupt},                 // 2 units left of 3, though 4 bytes
-        {"AwE=|🐱", corrupt},                 // the cut would split a surrogate pair
-        {"A*==|x", corrupt},                  // not Base64
-        {"Aw=A|", corrupt},                   // padding in the middle
-        {"    |", corrupt},                   // a header that decodes to nothing
+        {"AwM=|ab", corrupt},   // entry of 3 with only 2 left
+        {"AwIC|abc", corrupt},  // second entry runs past the end
+        {"AwM=|ко", corrupt},   // 2 units left of 3, though 4 bytes
+        {"AwE=|🐱", corrupt},    // the cut would split a surrogate pair
+        {"A*==|x", corrupt},    // not Base64
+        {"Aw=A|", corrupt},     // padding in the middle
+        {"    |", corrupt},     // a header that decodes to nothing
     };
     for (const auto& c : cases) {
         logged.clear();
         services.store->setString("list", c.stored);
         EXPECT_TRUE(PrefsCodec::GetStringArray("list").empty()) << c.stored;
         EXPECT_EQ(errors(), std::vector<std::string>{c.error}) << c.stored;
-        EXPECT_TRUE(PrefsCodec::GetStringArray("list", "x", 2).empty()) << "a present key never reads the default";
+        EXPECT_TRUE(PrefsCodec::GetStringArray("list", "x", 2).empty())
+            << "a present key never reads the default";
     }
     // The next write replaces the corrupt value.
     EXPECT_TRUE(PrefsCodec::SetStringArray("list", {"ok"}));
@@ -157,13 +158,14 @@ TEST_F(PrefsCodecTest, EntryLongerThan255UnitsIsRefusedAndTheOldValueKept) {
     for (int i = 0; i < 128; ++i) cyrillic128 += "ж";
     const std::vector<std::string> refused[] = {
         {std::string(256, 'a')},
-        {"fine", cyrillic128 + cyrillic128},            // 256 units, 512 bytes
-        {std::string(254, 'a') + "🐱"},                 // 256 units
+        {"fine", cyrillic128 + cyrillic128},  // 256 units, 512 bytes
+        {std::string(254, 'a') + "🐱"},        // 256 units
     };
     for (const auto& entries : refused) {
         logged.clear();
         EXPECT_FALSE(PrefsCodec::SetStringArray("list", entries));
-        EXPECT_EQ(errors(), std::vector<std::string>{"Strings cannot be longer than 255 characters when setting list"});
+        EXPECT_EQ(errors(),
+                  std::vector<std::string>{"Strings cannot be longer than 255 characters when setting list"});
         EXPECT_EQ(raw("list"), "AwM=|old");
     }
     // Counted in units, 128 Cyrillic letters are well within the limit although they take 256 bytes.
@@ -190,9 +192,9 @@ TEST(Utf16Length, CountsUnitsOfEachKindOfCharacter) {
         size_t units;
     };
     const Case cases[] = {
-        {"", 0}, {"abc", 3}, {"кот", 3}, {"猫", 1}, {"🐱", 2}, {"a🐱猫к", 5},
-        {"\xFF", 1},          // a stray byte counts as one
-        {"\xE7\x8C", 2},      // a cut-off sequence: each byte on its own
+        {"", 0},         {"abc", 3},   {"кот", 3},  {"猫", 1},
+        {"🐱", 2},        {"a🐱猫к", 5}, {"\xFF", 1},  // a stray byte counts as one
+        {"\xE7\x8C", 2},                             // a cut-off sequence: each byte on its own
     };
     for (const auto& c : cases) EXPECT_EQ(PrefsCodec::utf16Length(c.text), c.units) << c.text;
 }

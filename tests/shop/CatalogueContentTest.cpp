@@ -8,9 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -74,17 +73,18 @@ TEST_F(CatalogueContentTest, TheShippedCatalogueLoadsWithoutErrors) {
 
 TEST_F(CatalogueContentTest, EveryGoodsTheGameNamesExists) {
     const char* items[] = {
-        "EmptyItem",       "FishItem",        "CarpetItem",      "PaperBall",        "TangramItem",
-        "S_CatHeadBed1",   "S_PresentBed1",   "S_CameraHouse1",  "L_HeartBed1",      "S_BaseballGlove1",
-        "S_PaperBag1",     "S_WindowBackpack5", "S_RocketBed1",  "S_UFO2",           "S_BonsaiTree1",
-        "L_BonsaiHouse1",  "S_AppleHouse1",   "S_GreenAppleHouse1", "S_Pumpkin1",    "S_FruitBox1",
-        "S_VegetableBox1", "S_SunflowerBed1", "S_GlassBowl1",    "S_Coconut1",       "S_Coconut2",
-        "S_Pineapple1",    "S_Ramen1",        "S_CupNoodle1",    "L_HotDogBed",      "S_BananaBed1",
-        "S_RoundCushion2", "S_SquarePillow4", "S_CircleBallToy", "S_MouseBox",       "S_LotusBed1",
-        "L_Pyramids1",     "L_OrnateBed1",    "L_OrnateBed2",    "L_BarrelBed1",
+        "EmptyItem",       "FishItem",          "CarpetItem",         "PaperBall",    "TangramItem",
+        "S_CatHeadBed1",   "S_PresentBed1",     "S_CameraHouse1",     "L_HeartBed1",  "S_BaseballGlove1",
+        "S_PaperBag1",     "S_WindowBackpack5", "S_RocketBed1",       "S_UFO2",       "S_BonsaiTree1",
+        "L_BonsaiHouse1",  "S_AppleHouse1",     "S_GreenAppleHouse1", "S_Pumpkin1",   "S_FruitBox1",
+        "S_VegetableBox1", "S_SunflowerBed1",   "S_GlassBowl1",       "S_Coconut1",   "S_Coconut2",
+        "S_Pineapple1",    "S_Ramen1",          "S_CupNoodle1",       "L_HotDogBed",  "S_BananaBed1",
+        "S_RoundCushion2", "S_SquarePillow4",   "S_CircleBallToy",    "S_MouseBox",   "S_LotusBed1",
+        "L_Pyramids1",     "L_OrnateBed1",      "L_OrnateBed2",       "L_BarrelBed1",
     };
     for (const char* id : items) EXPECT_NE(GameState::getItemById(id), nullptr) << id;
-    for (const char* id : {"Bowl1", "Bowl2", "Bowl3", "Bowl4", "Bowl5"}) EXPECT_NE(GameState::getBowlById(id), nullptr) << id;
+    for (const char* id : {"Bowl1", "Bowl2", "Bowl3", "Bowl4", "Bowl5"})
+        EXPECT_NE(GameState::getBowlById(id), nullptr) << id;
 }
 
 TEST_F(CatalogueContentTest, ThePlayerStartsWithTheTutorialsItemsAndPacksReleaseTheRest) {
@@ -122,7 +122,8 @@ TEST_F(CatalogueContentTest, ThePlayerStartsWithTheTutorialsItemsAndPacksRelease
     EXPECT_GT(GameState::getItemsListForShop().size(), before + 60);
 
     // The guests' seat and the gifts stay out of a fresh player's storage.
-    for (const auto& i : GameState::getItemsListForStorage()) ADD_FAILURE() << i->id << " is in a fresh storage";
+    for (const auto& i : GameState::getItemsListForStorage())
+        ADD_FAILURE() << i->id << " is in a fresh storage";
     // A received gift arrives there.
     tp.store->setInt("gift_item_status_CarpetItem", 2);
     auto storage = GameState::getItemsListForStorage();
@@ -134,7 +135,8 @@ TEST_F(CatalogueContentTest, ThePlayerStartsWithTheTutorialsItemsAndPacksRelease
     // ... but are never sold.
     for (const char* id : {"S_PresentBed1", "S_CatHeadBed1"}) {
         auto shopList = GameState::getItemsListForShop();
-        EXPECT_TRUE(std::none_of(shopList.begin(), shopList.end(), [&](auto& i) { return i->id == id; })) << id;
+        EXPECT_TRUE(std::none_of(shopList.begin(), shopList.end(), [&](auto& i) { return i->id == id; }))
+            << id;
     }
 }
 
@@ -156,7 +158,8 @@ TEST_F(CatalogueContentTest, FoodsAndExchangesKeepTheirRules) {
     }
     // Foods get better as they get dearer.
     auto bowls = GameState::getBowls();
-    std::sort(bowls.begin(), bowls.end(), [](auto& a, auto& b) { return a->getAbsPrice() < b->getAbsPrice(); });
+    std::sort(bowls.begin(), bowls.end(),
+              [](auto& a, auto& b) { return a->getAbsPrice() < b->getAbsPrice(); });
     for (size_t i = 1; i < bowls.size(); ++i)
         if (bowls[i]->id != "Bowl5") {
             EXPECT_GE(bowls[i]->score, bowls[i - 1]->score) << bowls[i]->id;

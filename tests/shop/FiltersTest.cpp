@@ -66,7 +66,8 @@ TEST(GoodsFilterTest, ChoosingAnOptionRaisesItsKindAndCodeSelectsQuietly) {
     DropdownScene s;
     GoodsFilter& filter = s.node->addComponent<GoodsFilter>();
     // The captions are the player's language; unknown keys show as themselves.
-    EXPECT_EQ(s.dropdown->options(), (std::vector<std::string>{"Goods", "Food", "Exchange", "Interior", "All"}));
+    EXPECT_EQ(s.dropdown->options(),
+              (std::vector<std::string>{"Goods", "Food", "Exchange", "Interior", "All"}));
 
     std::vector<GoodsType> raised;
     Subscription sub = filter.onFilterChanged.subscribe([&](GoodsType k) { raised.push_back(k); });

@@ -29,8 +29,8 @@ std::string row(float score) {
 
 TEST(FoodRating, StarsFollowTheScore) {
     const StarCase cases[] = {
-        {0, "EEEEE"},   {0.5f, "HEEEE"}, {1, "FEEEE"},   {2.5f, "FFHEE"}, {3, "FFFEE"},
-        {3.01f, "FFFHE"}, {4.99f, "FFFFH"}, {5, "FFFFF"}, {7, "FFFFF"},  {-1, "EEEEE"},
+        {0, "EEEEE"},     {0.5f, "HEEEE"},  {1, "FEEEE"}, {2.5f, "FFHEE"}, {3, "FFFEE"},
+        {3.01f, "FFFHE"}, {4.99f, "FFFFH"}, {5, "FFFFF"}, {7, "FFFFF"},    {-1, "EEEEE"},
     };
     for (const auto& c : cases) EXPECT_EQ(row(c.score), c.expected) << "score " << c.score;
 }
@@ -38,7 +38,8 @@ TEST(FoodRating, StarsFollowTheScore) {
 TEST(FoodRating, BuiltStarsShowTheirPictures) {
     TempDir assets;
     for (const char* name : {"full", "half", "empty"})
-        writePngHeaderFile(std::filesystem::path(assets.path()) / "Stars" / (std::string(name) + ".png"), 8, 8);
+        writePngHeaderFile(std::filesystem::path(assets.path()) / "Stars" / (std::string(name) + ".png"), 8,
+                           8);
     TestEngine te(assets.path());
     Scene& scene = te.openScene();
     FoodRating& rating = scene.root().createChild("Rating").addComponent<FoodRating>();

@@ -25,7 +25,8 @@ namespace {
 class RoomShopTest : public ShopTest {
 protected:
     void rooms() {
-        for (const char* scene : {"TwoStoriedHouseScene", "OnsenScene", "BeachScene", "LoftScene", "GreenRoofScene"})
+        for (const char* scene :
+             {"TwoStoriedHouseScene", "OnsenScene", "BeachScene", "LoftScene", "GreenRoofScene"})
             level(scene);
     }
     std::vector<std::string> listed() {
@@ -123,7 +124,8 @@ TEST_F(RoomShopTest, RoomsAreOrderedByStateThenPriorityPriceAndTitle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameState::setBoughtLevels(c.bought.empty() ? std::vector<std::string>{"TwoStoriedHouseScene"} : c.bought);
+        GameState::setBoughtLevels(c.bought.empty() ? std::vector<std::string>{"TwoStoriedHouseScene"}
+                                                    : c.bought);
         GameState::setExpandedLevels(c.expanded);
         GameState::setLevel(c.active);
         EXPECT_EQ(listed(), c.order);
@@ -152,34 +154,64 @@ TEST_F(RoomShopTest, EachRoomPageShowsWhatItsStateAllows) {
         const char* leftPicture;
     };
     const Case cases[] = {
-        {"expanded, lived in", true, true, true, "level_frame_full",
-         {false, false, false, false, false, false, true, false, false, false}, nullptr},
-        {"expanded, elsewhere", true, true, false, "level_frame_full",
-         {false, false, false, false, false, false, false, true, false, false}, nullptr},
-        {"base owned, lived in", true, false, true, "level_frame_half",
-         {false, true, true, true, true, false, false, false, true, false}, "status_selected"},
-        {"base owned, elsewhere", true, false, false, "level_frame_half",
-         {false, true, false, true, true, true, false, false, true, false}, nullptr},
-        {"not owned", false, false, false, "level_frame_notbought",
-         {true, true, true, true, true, false, false, false, true, true}, "status_locked"},
+        {"expanded, lived in",
+         true,
+         true,
+         true,
+         "level_frame_full",
+         {false, false, false, false, false, false, true, false, false, false},
+         nullptr},
+        {"expanded, elsewhere",
+         true,
+         true,
+         false,
+         "level_frame_full",
+         {false, false, false, false, false, false, false, true, false, false},
+         nullptr},
+        {"base owned, lived in",
+         true,
+         false,
+         true,
+         "level_frame_half",
+         {false, true, true, true, true, false, false, false, true, false},
+         "status_selected"},
+        {"base owned, elsewhere",
+         true,
+         false,
+         false,
+         "level_frame_half",
+         {false, true, false, true, true, true, false, false, true, false},
+         nullptr},
+        {"not owned",
+         false,
+         false,
+         false,
+         "level_frame_notbought",
+         {true, true, true, true, true, false, false, false, true, true},
+         "status_locked"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> bought = {"TwoStoriedHouseScene"};
         if (c.bought) bought.push_back("OnsenScene");
         GameState::setBoughtLevels(bought);
-        GameState::setExpandedLevels(c.expanded ? std::vector<std::string>{"OnsenScene"} : std::vector<std::string>{});
+        GameState::setExpandedLevels(c.expanded ? std::vector<std::string>{"OnsenScene"}
+                                                : std::vector<std::string>{});
         GameState::setLevel(c.active ? "OnsenScene" : "TwoStoriedHouseScene");
         show("InteriorShopScene");
         auto* page = find("LevelOnsenSceneGoods")->getComponent<LevelPreview>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->frame->sprite()->name, c.frame);
-        const std::vector<bool> shown = {
-            page->halfPriceArea->activeSelf(),       page->fullPriceArea->activeSelf(),
-            page->leftStatus->node().activeSelf(),   page->rightStatus->node().activeSelf(),
-            page->halfLabel->activeSelf(),           page->moveInHalf->node().activeSelf(),
-            page->activeMarker->activeSelf(),        page->moveInFull->node().activeSelf(),
-            page->buyFullButton->node().activeSelf(), page->buyHalfButton->node().activeSelf()};
+        const std::vector<bool> shown = {page->halfPriceArea->activeSelf(),
+                                         page->fullPriceArea->activeSelf(),
+                                         page->leftStatus->node().activeSelf(),
+                                         page->rightStatus->node().activeSelf(),
+                                         page->halfLabel->activeSelf(),
+                                         page->moveInHalf->node().activeSelf(),
+                                         page->activeMarker->activeSelf(),
+                                         page->moveInFull->node().activeSelf(),
+                                         page->buyFullButton->node().activeSelf(),
+                                         page->buyHalfButton->node().activeSelf()};
         EXPECT_EQ(shown, c.shown);
         if (c.leftPicture) {
             EXPECT_EQ(page->leftStatus->sprite()->name, c.leftPicture);

@@ -31,8 +31,10 @@ ShopTest::ShopTest() : root(fs::path(dir.path()) / "assets") {
     fs::create_directories(root / "Templates");
     fs::create_directory_symlink(fs::path(PAWVILLA_ASSETS_DIR) / "Images", root / "Images");
     fs::create_directory_symlink(fs::path(PAWVILLA_ASSETS_DIR) / "Sounds", root / "Sounds");
-    fs::create_directory_symlink(fs::path(PAWVILLA_ASSETS_DIR) / "Templates/Dialogs", root / "Templates/Dialogs");
-    for (const char* folder : {"Items", "Bowls", "Exchange", "Levels"}) fs::create_directories(root / "Templates" / folder);
+    fs::create_directory_symlink(fs::path(PAWVILLA_ASSETS_DIR) / "Templates/Dialogs",
+                                 root / "Templates/Dialogs");
+    for (const char* folder : {"Items", "Bowls", "Exchange", "Levels"})
+        fs::create_directories(root / "Templates" / folder);
     remote = std::make_shared<MemoryRemoteSettings>();
     tp.remoteSettings = remote;
     audio = std::make_shared<FakeAudio>(4, root.string());
@@ -67,24 +69,25 @@ void ShopTest::item(const std::string& id, const std::string& fields) {
 
 void ShopTest::bowl(const std::string& id, const std::string& fields) {
     writeTemplate("Bowls", id,
-                  R"({"name": ")" + id + R"(", "components": [{"type": "Bowl", "id": ")" + id + R"(", "title": ")" +
-                      id + R"(")" + (fields.empty() ? "" : ", " + fields) +
+                  R"({"name": ")" + id + R"(", "components": [{"type": "Bowl", "id": ")" + id +
+                      R"(", "title": ")" + id + R"(")" + (fields.empty() ? "" : ", " + fields) +
                       R"(, "states": ["Images/Bowls/Bowl2/Bowl2_0", "Images/Bowls/Bowl2/Bowl2_4"]}]})");
 }
 
 void ShopTest::exchange(const std::string& id, const std::string& fields) {
     writeTemplate("Exchange", id,
                   R"({"name": ")" + id + R"(", "components": [{"type": "Exchange", "id": ")" + id +
-                      R"(", "title": ")" + id + R"(", "sprite": "Images/Service/exchange_money_1", )" + fields +
-                      "}]}");
+                      R"(", "title": ")" + id + R"(", "sprite": "Images/Service/exchange_money_1", )" +
+                      fields + "}]}");
 }
 
 void ShopTest::level(const std::string& sceneName, const std::string& fields) {
-    writeTemplate("Levels", sceneName,
-                  R"({"name": ")" + sceneName + R"(", "components": [{"type": "Level", "id": ")" + sceneName +
-                      R"(Goods", "title": "Title_)" + sceneName + R"(", "level": ")" + sceneName +
-                      R"(", "imageForShop": "Images/Levels/TwoStoriedHouseScene/TwoStoriedHouseScene_preview")" +
-                      (fields.empty() ? "" : ", " + fields) + "}]}");
+    writeTemplate(
+        "Levels", sceneName,
+        R"({"name": ")" + sceneName + R"(", "components": [{"type": "Level", "id": ")" + sceneName +
+            R"(Goods", "title": "Title_)" + sceneName + R"(", "level": ")" + sceneName +
+            R"(", "imageForShop": "Images/Levels/TwoStoriedHouseScene/TwoStoriedHouseScene_preview")" +
+            (fields.empty() ? "" : ", " + fields) + "}]}");
 }
 
 void ShopTest::start() {
@@ -102,14 +105,17 @@ void ShopTest::start() {
     registerGoodsComponents(engine->componentRegistry());
     registerDialogComponents(engine->componentRegistry());
     // Rooms to come back to and to move into: empty here, the lists are what is tested.
-    for (const char* scene : {"TwoStoriedHouseScene", "OnsenScene", "BeachScene", "LoftScene", "GreenRoofScene"})
+    for (const char* scene :
+         {"TwoStoriedHouseScene", "OnsenScene", "BeachScene", "LoftScene", "GreenRoofScene"})
         engine->registerScene(scene, [](Scene&) {});
     engine->registerScene("Start", [](Scene&) {});
     ASSERT_TRUE(engine->loadScene("Start"));
     frame();
 }
 
-void ShopTest::serve(std::map<std::string, std::string> values) { remote->activateValues(std::move(values)); }
+void ShopTest::serve(std::map<std::string, std::string> values) {
+    remote->activateValues(std::move(values));
+}
 
 void ShopTest::frame(float dt) {
     tp.clock->advanceSeconds(dt);
@@ -127,7 +133,9 @@ void ShopTest::show(const std::string& scene, bool restore) {
     frame();
 }
 
-Node* ShopTest::find(const std::string& name) { return engine->find(name, true); }
+Node* ShopTest::find(const std::string& name) {
+    return engine->find(name, true);
+}
 
 void ShopTest::tap(const std::string& name) {
     EXPECT_EQ(engine->tapNode(name), Engine::TapResult::Delivered) << name;

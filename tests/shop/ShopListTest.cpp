@@ -110,20 +110,22 @@ TEST_F(ShopListTest, EachFilterShowsItsGoodsInTheShopAndInTheStorage) {
     openList(SceneType::Shop, GoodsType::item);
     EXPECT_EQ(shownSet(), (std::set<std::string>{"Basket", "Sofa", "Throne", "PackChair"}));
     openList(SceneType::Storage, GoodsType::all);
-    EXPECT_EQ(shownSet(), (std::set<std::string>{"Sofa", "Throne", "GiftPillow"})) << "free goods count as owned";
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"Sofa", "Throne", "GiftPillow"}))
+        << "free goods count as owned";
 }
 
 TEST_F(ShopListTest, GoodsAreOrderedByPriorityThenAbsolutePriceThenTitle) {
     item("Zebra", R"("priceMoney": 100, "goodsPriorityNumber": 1)");
     item("Apple", R"("priceMoney": 100, "goodsPriorityNumber": 1)");
     item("Cheap", R"("priceMoney": 10, "goodsPriorityNumber": 1)");
-    item("Golden", R"("priceGold": 2, "goodsPriorityNumber": 1)");   // 80 in silver
-    item("Pricey", R"("priceGold": 3, "goodsPriorityNumber": 1)");   // 120
+    item("Golden", R"("priceGold": 2, "goodsPriorityNumber": 1)");  // 80 in silver
+    item("Pricey", R"("priceGold": 3, "goodsPriorityNumber": 1)");  // 120
     item("First", R"("priceMoney": 999, "goodsPriorityNumber": 0)");
     item("Last", R"("priceMoney": 1, "goodsPriorityNumber": 5)");
     start();
     openList(SceneType::Shop, GoodsType::item);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"First", "Cheap", "Golden", "Apple", "Zebra", "Pricey", "Last"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"First", "Cheap", "Golden", "Apple", "Zebra", "Pricey", "Last"}));
 }
 
 TEST_F(ShopListTest, AHighlightedGoodsOpensItsPageAndFarCardsComeOnePerFrame) {
@@ -170,7 +172,8 @@ TEST_F(ShopListTest, AHighlightedGoodsOpensItsPageAndFarCardsComeOnePerFrame) {
 }
 
 TEST_F(ShopListTest, SeveralTargetsByPictureNameKeepTheirGlowAndANewRenderingStopsTheOldOne) {
-    for (int i = 0; i < 30; ++i) item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
+    for (int i = 0; i < 30; ++i)
+        item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
     start();
     // Every test item shows the basket picture: a picture name picks them all.
     ObjectRenderer::spritesToShow = std::vector<std::string>{"S_Basket1"};
@@ -210,7 +213,8 @@ TEST_F(ShopListTest, TheTutorialListShowsOnlyTheTutorialsGoods) {
 }
 
 TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
-    for (int i = 0; i < 12; ++i) item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
+    for (int i = 0; i < 12; ++i)
+        item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
     start();
     GameState::addBoughtItem("Item3");
     openList(SceneType::Shop, GoodsType::item);
@@ -243,7 +247,8 @@ TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
 }
 
 TEST_F(ShopListTest, ReopeningThroughTheHistoryReturnsToTheSavedPage) {
-    for (int i = 0; i < 20; ++i) item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
+    for (int i = 0; i < 20; ++i)
+        item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
     start();
     openList(SceneType::Shop, GoodsType::item);
     tap("NextButton");
@@ -267,7 +272,8 @@ TEST_F(ShopListTest, ATapHandsTheCatalogueGoodsToTheListsHandler) {
     openList(SceneType::Shop, GoodsType::item);
     tap("ShopItemSofa");
     ASSERT_EQ(listener.clicked.size(), 1u);
-    EXPECT_EQ(listener.clicked[0].get(), GameState::getItemById("Sofa").get()) << "the shared record, not a copy";
+    EXPECT_EQ(listener.clicked[0].get(), GameState::getItemById("Sofa").get())
+        << "the shared record, not a copy";
     EXPECT_TRUE(std::any_of(audio->plays().begin(), audio->plays().end(),
                             [](const FakeAudio::Play& p) { return p.path == "Sounds/click"; }));
 }
@@ -279,7 +285,9 @@ TEST_F(ShopListTest, CardsShowPriceCurrencyStatusAndStars) {
     GameState::addBoughtItem("Sofa");
     GameState::buyBowl("Bowl2", 3);
     auto card = [&](const std::string& id) { return find("ShopItem" + id)->getComponent<CommonItem>(); };
-    auto picture = [](const Ref<Image>& i) { return i && i->sprite() ? i->sprite()->name : std::string("-"); };
+    auto picture = [](const Ref<Image>& i) {
+        return i && i->sprite() ? i->sprite()->name : std::string("-");
+    };
 
     openList(SceneType::Shop, GoodsType::item);
     EXPECT_EQ(card("Basket")->price->text(), "25");
@@ -308,7 +316,8 @@ TEST_F(ShopListTest, CardsShowPriceCurrencyStatusAndStars) {
     EXPECT_TRUE(card("Bowl2")->rating->node().activeSelf());
     std::vector<std::string> stars;
     for (auto& s : card("Bowl2")->rating->stars) stars.push_back(picture(s));
-    EXPECT_EQ(stars, (std::vector<std::string>{"star_full", "star_full", "star_half", "star_empty", "star_empty"}));
+    EXPECT_EQ(stars,
+              (std::vector<std::string>{"star_full", "star_full", "star_half", "star_empty", "star_empty"}));
     EXPECT_EQ(card("Bowl2")->portions->text(), "x3");
     EXPECT_FALSE(card("Bowl3")->portions->node().activeSelf());
     EXPECT_FALSE(card("Bowl2")->sizeIcon->node().activeSelf()) << "only furniture has a size";

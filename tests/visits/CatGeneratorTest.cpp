@@ -107,7 +107,8 @@ TEST_F(Generator, TheGuestSeatTakesOnlyGuestsAndNeverInAForcedAttempt) {
     // Tomorrow a guest may.
     tp.clock->setNow(local(2026, 3, 11, 12, 0));
     ASSERT_TRUE(attempt(now()));
-    for (const CatVisit& v : GameState::getAllCatVisits(now())) EXPECT_EQ(cat(v.cat_id).type, CatType::Unique);
+    for (const CatVisit& v : GameState::getAllCatVisits(now()))
+        EXPECT_EQ(cat(v.cat_id).type, CatType::Unique);
 
     // A forced attempt (the game's second visit) passes the seat by.
     tp.clock->setNow(local(2026, 3, 12, 12, 0));
@@ -218,8 +219,7 @@ TEST_F(Generator, ReplacingAnItemSendsItsCatsAwayUnpaidAndTheSulkingGuestBecomes
     holdZones();
     openLevel();
     ItemWithCells& sofa = *itemAt("TSH_g0_l1");
-    for (int id : {1, 2})
-        ASSERT_TRUE(tryToVisit(cat(id), sofa, 0, now(), true, nullptr, true));
+    for (int id : {1, 2}) ASSERT_TRUE(tryToVisit(cat(id), sofa, 0, now(), true, nullptr, true));
     ASSERT_EQ(sofa.getNotOccupiedCells().size(), 0u);
     ASSERT_TRUE(tryToVisit(cat(3), *itemAt("TSH_g0_s1"), 0, now(), true, nullptr, true));
     tp.clock->advanceMinutes(30);
@@ -238,7 +238,10 @@ TEST_F(Generator, TenHoursAwayBringAVisitForEveryMissedTimeUntilTheBowlIsEmpty) 
     // Back in the evening after a day away: every missed moment lies in the daytime.
     tp.clock->setNow(local(2026, 3, 10, 20, 0));
     veteranPlayer();
-    furnish({{"TSH_g0_l1", "L_Sofa1"}, {"TSH_g0_s1", "S_Basket1"}, {"TSH_g0_s2", "S_Crate1"}, {"TSH_g0_s3", "S_Teacup1"}});
+    furnish({{"TSH_g0_l1", "L_Sofa1"},
+             {"TSH_g0_s1", "S_Basket1"},
+             {"TSH_g0_s2", "S_Crate1"},
+             {"TSH_g0_s3", "S_Teacup1"}});
     setBowl(kStartFood, "Bowl4", 100);
     // Only the replay's forced attempts can bring anyone.
     serve({{"VisitThreshold", "1000"}});
@@ -285,8 +288,11 @@ TEST_F(Generator, TenHoursAwayBringAVisitForEveryMissedTimeUntilTheBowlIsEmpty) 
 TEST_F(Generator, TwoHoursOfPlayFollowTheRules) {
     veteranPlayer();
     expandLevel();
-    furnish({{"TSH_g0_l1", "L_Sofa1"}, {"TSH_g0_s1", "S_Basket1"}, {"TSH_g0_s2", "S_ScratchPost1"},
-             {"TSH_g1_l1", "L_CatTree1"}, {"TSH_g1_s1", "S_Crate1"}});
+    furnish({{"TSH_g0_l1", "L_Sofa1"},
+             {"TSH_g0_s1", "S_Basket1"},
+             {"TSH_g0_s2", "S_ScratchPost1"},
+             {"TSH_g1_l1", "L_CatTree1"},
+             {"TSH_g1_s1", "S_Crate1"}});
     setBowl(kStartFood, "Bowl4", 100);
     setBowl(kExtensionFood, "Bowl3", 100);
     serve({{"ProbabilityToGetTip", "0"}});

@@ -63,8 +63,16 @@ TEST_F(Payment, AmountsFollowLengthTimeOfDayAndTips) {
         {"20 minutes by day: 1.56, up to 2", plain, 20, day, {2}},
         {"a night tick is 42.86 minutes", plain, 60, night, {2}},
         {"no tip while the chance is 0, whatever the largest tip", with({{"MaxTip", "3"}}), 60, day, {5}},
-        {"every payment tipped 1 to 3", with({{"ProbabilityToGetTip", "100"}, {"MaxTip", "3"}}), 60, day, {6, 7, 8}},
-        {"a largest tip below 1 adds nothing", with({{"ProbabilityToGetTip", "100"}, {"MaxTip", "0"}}), 60, day, {5}},
+        {"every payment tipped 1 to 3",
+         with({{"ProbabilityToGetTip", "100"}, {"MaxTip", "3"}}),
+         60,
+         day,
+         {6, 7, 8}},
+        {"a largest tip below 1 adds nothing",
+         with({{"ProbabilityToGetTip", "100"}, {"MaxTip", "0"}}),
+         60,
+         day,
+         {5}},
     };
     for (const Case& c : cases) {
         serve(c.settings);
@@ -91,7 +99,8 @@ TEST_F(Payment, NothingIsPaidForNoTimeForNegativeTimeOrByTheSulkingGuest) {
 
 TEST_F(Payment, TheSulkingGuestsVisitLeavesNoRowInTheJar) {
     const DateTime start = now();
-    GameState::saveCatVisit(cat(1007), "empty_item", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
+    GameState::saveCatVisit(cat(1007), "empty_item", start.addMinutes(60), start, "Animation_1", 0, "", true,
+                            "");
     GameState::saveCatVisit(cat(1), "basket", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
     GameState::getAllCatVisits(start.addMinutes(60));
     const auto gifts = GameState::getGifts();

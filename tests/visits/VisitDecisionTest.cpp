@@ -29,7 +29,9 @@ protected:
         // The generator stays idle until the tutorial ends: these tests make every decision.
         veteranPlayer();
         GameState::setTutorialFinished(false);
-        furnish({{"TSH_g0_s1", "S_Basket1"}, {"TSH_g0_s2", "S_ScratchPost1"}, {"TSH_g0_l1", "L_Sofa1"},
+        furnish({{"TSH_g0_s1", "S_Basket1"},
+                 {"TSH_g0_s2", "S_ScratchPost1"},
+                 {"TSH_g0_l1", "L_Sofa1"},
                  {"TSH_g0_s3", "S_Crate1"}});
         setBowl(kStartFood, "Bowl4", 100);
         openLevel();
@@ -79,7 +81,9 @@ TEST(DecisionTerms, SociabilityAndFoodAndItemKindWithTheDefaults) {
 TEST_F(Decision, AScoreEqualToTheThresholdDoesNotCome) {
     // Without preferences the score is the random draw alone.
     auto threshold = [&](double t) {
-        serve({{"SociabilityEffect", "0"}, {"FoodEffectCoefficient", "0"}, {"GoodsLikeCoefficient", "0"},
+        serve({{"SociabilityEffect", "0"},
+               {"FoodEffectCoefficient", "0"},
+               {"GoodsLikeCoefficient", "0"},
                {"VisitThreshold", std::to_string(t)}});
     };
     Random::shared().seed(77);
@@ -308,8 +312,9 @@ TEST_F(Decision, AVisitDecidedForThePastIsSeatedUnseenAndLeavesAtTheNextTimeUpda
 
     // A live arrival is shown, with its effect.
     bool effect = false;
-    auto s2 = VisitSeating::catShown().subscribe(
-        [&](CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool e) { effect = e; });
+    auto s2 = VisitSeating::catShown().subscribe([&](CellForCat&, const CatVisit&,
+                                                     const std::shared_ptr<const CatAnimation>&,
+                                                     bool e) { effect = e; });
     ASSERT_TRUE(visit(2, "TSH_g0_l1"));
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(effect);

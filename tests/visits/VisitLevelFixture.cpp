@@ -62,14 +62,17 @@ void VisitLevelTest::furnish(const std::vector<std::pair<std::string, std::strin
 }
 
 void VisitLevelTest::setBowl(const std::string& place, const std::string& bowlId, float amount) {
-    auto doc = PlacedItemContainer::fromJson(tp.store->getString(Keys::placedBowls(kHouse), "")).value_or(PlacedItemContainer{});
+    auto doc = PlacedItemContainer::fromJson(tp.store->getString(Keys::placedBowls(kHouse), ""))
+                   .value_or(PlacedItemContainer{});
     std::erase_if(doc.locations, [&](const Location& l) { return l.space_id == place; });
     doc.locations.emplace_back(bowlId, place);
     tp.store->setString(Keys::placedBowls(kHouse), doc.toJson());
     tp.store->setFloat(Keys::availableFood(place), amount);
 }
 
-void VisitLevelTest::expandLevel() { PrefsCodec::SetStringArray(Keys::expandedLevels, {kHouse}); }
+void VisitLevelTest::expandLevel() {
+    PrefsCodec::SetStringArray(Keys::expandedLevels, {kHouse});
+}
 
 void VisitLevelTest::veteranPlayer(double days, int session) {
     GameState::setTutorialFinished(true);
@@ -83,7 +86,9 @@ void VisitLevelTest::openLevel() {
     frame();
 }
 
-void VisitLevelTest::serve(std::map<std::string, std::string> values) { remote->activateValues(std::move(values)); }
+void VisitLevelTest::serve(std::map<std::string, std::string> values) {
+    remote->activateValues(std::move(values));
+}
 
 void VisitLevelTest::frame(float dt) {
     tp.clock->advanceSeconds(dt);
@@ -108,7 +113,9 @@ CellForCat* VisitLevelTest::cell(const std::string& cellId) const {
     return nullptr;
 }
 
-CatGenerator* VisitLevelTest::generator() const { return CatGenerator::instance(); }
+CatGenerator* VisitLevelTest::generator() const {
+    return CatGenerator::instance();
+}
 
 const Cat& VisitLevelTest::cat(int id) const {
     auto c = GameState::getCatById(id);
@@ -116,7 +123,9 @@ const Cat& VisitLevelTest::cat(int id) const {
     return *c;
 }
 
-float VisitLevelTest::food(const std::string& place) const { return GameState::getAvailableFood(place); }
+float VisitLevelTest::food(const std::string& place) const {
+    return GameState::getAvailableFood(place);
+}
 
 std::vector<RecordedEvent> VisitLevelTest::reported(const std::string& name) const {
     std::vector<RecordedEvent> out;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "game/data/Keys.h"
@@ -16,15 +15,20 @@ namespace {
 using Records = VisitTest;
 
 // Silver that `minutes` of a daytime visit pay with plain payments.
-int plainPay(int minutes) { return int(std::ceil(float(minutes) / (60.0f / (280.0f / 4 / 15)))); }
+int plainPay(int minutes) {
+    return int(std::ceil(float(minutes) / (60.0f / (280.0f / 4 / 15))));
+}
 
-std::string storedText(const TestPlatform& tp, const std::string& key) { return tp.store->getString(key, ""); }
+std::string storedText(const TestPlatform& tp, const std::string& key) {
+    return tp.store->getString(key, "");
+}
 
 // --- documents ---
 
 TEST_F(Records, DocumentsAreWrittenCompactlyInFieldOrderAndReadBack) {
     const DateTime end = local(2026, 3, 10, 13, 0);
-    CatVisitContainer visits{{CatVisit(end, 7, "cell_a", 60, "Animation_1", 3, "Animation_9", false, "SantaHat")}};
+    CatVisitContainer visits{
+        {CatVisit(end, 7, "cell_a", 60, "Animation_1", 3, "Animation_9", false, "SantaHat")}};
     const std::string text = visits.toJson();
     EXPECT_EQ(text, "{\"visits\":[{\"visit_end_time\":\"" + GameState::dateTime2String(end) +
                         "\",\"cat_id\":7,\"space_id\":\"cell_a\",\"visit_time_minutes\":60,\"animation\":"
@@ -37,21 +41,24 @@ TEST_F(Records, DocumentsAreWrittenCompactlyInFieldOrderAndReadBack) {
     EXPECT_EQ(back.toJson(), text);
 
     GiftContainer gifts{{Gift(7, 5, 0), Gift(1007, 0, 0)}};
-    EXPECT_EQ(gifts.toJson(), "{\"gifts\":[{\"cat_id\":7,\"money\":5,\"gold\":0},{\"cat_id\":1007,\"money\":0,\"gold\":0}]}");
+    EXPECT_EQ(gifts.toJson(),
+              "{\"gifts\":[{\"cat_id\":7,\"money\":5,\"gold\":0},{\"cat_id\":1007,\"money\":0,\"gold\":0}]}");
     EXPECT_EQ(GiftContainer::fromJson(gifts.toJson()).gifts, gifts.gifts);
 
-    SavedCatEmotionContainer emotions{{SavedCatEmotion(7, "Love", end), SavedCatEmotion(8, "", DateTime::minValue())}};
-    EXPECT_EQ(emotions.toJson(), "{\"savedEmotions\":[{\"catId\":7,\"catEmotion\":\"Love\",\"emotionEndTime\":\"" +
-                                     GameState::dateTime2String(end) +
-                                     "\"},{\"catId\":8,\"catEmotion\":\"\",\"emotionEndTime\":\"0\"}]}");
+    SavedCatEmotionContainer emotions{
+        {SavedCatEmotion(7, "Love", end), SavedCatEmotion(8, "", DateTime::minValue())}};
+    EXPECT_EQ(emotions.toJson(),
+              "{\"savedEmotions\":[{\"catId\":7,\"catEmotion\":\"Love\",\"emotionEndTime\":\"" +
+                  GameState::dateTime2String(end) +
+                  "\"},{\"catId\":8,\"catEmotion\":\"\",\"emotionEndTime\":\"0\"}]}");
     EXPECT_EQ(SavedCatEmotionContainer::fromJson(emotions.toJson()).savedEmotions, emotions.savedEmotions);
 }
 
 TEST_F(Records, TheVisitListIsWrittenExactlyAsTheJsonWriterWouldWriteIt) {
     // The list is written by hand for speed; it must match the JSON writer byte for byte.
     const DateTime end = local(2026, 3, 10, 13, 0);
-    CatVisitContainer doc{{CatVisit(end, -3, "a\"b\\c", 0, std::string("tab\there\nand\x01\x1f\x7f"), 2147483647,
-                                    "\xc3\xa9t\xc3\xa9 \xe7\x8c\xab", true, "bad \xff byte"),
+    CatVisitContainer doc{{CatVisit(end, -3, "a\"b\\c", 0, std::string("tab\there\nand\x01\x1f\x7f"),
+                                    2147483647, "\xc3\xa9t\xc3\xa9 \xe7\x8c\xab", true, "bad \xff byte"),
                            CatVisit(end, 0, "", -5, "", 0, "", false, "")}};
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CatVisit& v : doc.visits) {
@@ -74,7 +81,8 @@ TEST_F(Records, TheVisitListIsWrittenExactlyAsTheJsonWriterWouldWriteIt) {
 
     GiftContainer gifts{{Gift(-4, 2147483647, -2147483647 - 1), Gift(0, 0, 0)}};
     nlohmann::ordered_json giftList = nlohmann::ordered_json::array();
-    for (const Gift& g : gifts.gifts) giftList.push_back({{"cat_id", g.cat_id}, {"money", g.money}, {"gold", g.gold}});
+    for (const Gift& g : gifts.gifts)
+        giftList.push_back({{"cat_id", g.cat_id}, {"money", g.money}, {"gold", g.gold}});
     nlohmann::ordered_json giftReference;
     giftReference["gifts"] = giftList;
     EXPECT_EQ(gifts.toJson(), giftReference.dump());
@@ -82,7 +90,8 @@ TEST_F(Records, TheVisitListIsWrittenExactlyAsTheJsonWriterWouldWriteIt) {
 }
 
 TEST_F(Records, ReadersAcceptWhitespaceMissingMembersAndUnknownOnes) {
-    const auto visits = CatVisitContainer::fromJson(" {\n \"visits\" : [ { \"cat_id\" : 4 , \"extra\": [1] } ] } ");
+    const auto visits =
+        CatVisitContainer::fromJson(" {\n \"visits\" : [ { \"cat_id\" : 4 , \"extra\": [1] } ] } ");
     ASSERT_EQ(visits.visits.size(), 1u);
     EXPECT_EQ(visits.visits[0].cat_id, 4);
     EXPECT_EQ(visits.visits[0].space_id, "");
@@ -100,14 +109,16 @@ TEST_F(Records, ReadersAcceptWhitespaceMissingMembersAndUnknownOnes) {
 }
 
 TEST_F(Records, DocumentsOfTheWrongShapeAreRefused) {
-    for (const char* text : {"not json", "[]", "{\"visits\": {}}", "{\"visits\": [1]}", "{\"visits\": [{\"cat_id\": \"7\"}]}",
-                             "{\"visits\": [{\"cat_id\": 4294967296}]}", "{\"visits\": [{\"cat_id\": 1.5}]}",
-                             "{\"visits\": [{\"caught\": 1}]}", "{\"visits\": [{\"space_id\": 3}]}"}) {
+    for (const char* text :
+         {"not json", "[]", "{\"visits\": {}}", "{\"visits\": [1]}", "{\"visits\": [{\"cat_id\": \"7\"}]}",
+          "{\"visits\": [{\"cat_id\": 4294967296}]}", "{\"visits\": [{\"cat_id\": 1.5}]}",
+          "{\"visits\": [{\"caught\": 1}]}", "{\"visits\": [{\"space_id\": 3}]}"}) {
         EXPECT_THROW(CatVisitContainer::fromJson(text), StoredDataError) << text;
     }
     EXPECT_THROW(GiftContainer::fromJson("{\"gifts\": [{\"gold\": -2147483649}]}"), StoredDataError);
-    EXPECT_THROW(SavedCatEmotionContainer::fromJson("{\"savedEmotions\": [{\"catEmotion\": null, \"catId\": true}]}"),
-                 StoredDataError);
+    EXPECT_THROW(
+        SavedCatEmotionContainer::fromJson("{\"savedEmotions\": [{\"catEmotion\": null, \"catId\": true}]}"),
+        StoredDataError);
 }
 
 TEST_F(Records, ShowRealCatUnlessAnotherCatsLookIsRecordedAndNotUncovered) {
@@ -124,8 +135,10 @@ TEST_F(Records, ShowRealCatUnlessAnotherCatsLookIsRecordedAndNotUncovered) {
 TEST_F(Records, AVisitEndingExactlyNowIsClosedAndPaid) {
     servePlainPayments();
     const DateTime start = now();
-    ASSERT_TRUE(GameState::saveCatVisit(cat(1), "cell_a", start.addMinutes(60), start, "Animation_1", 0, "", true, ""));
-    ASSERT_TRUE(GameState::saveCatVisit(cat(2), "cell_b", start.addMinutes(61), start, "Animation_1", 0, "", true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(cat(1), "cell_a", start.addMinutes(60), start, "Animation_1", 0, "",
+                                        true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(cat(2), "cell_b", start.addMinutes(61), start, "Animation_1", 0, "",
+                                        true, ""));
 
     const auto stillThere = GameState::getAllCatVisits(start.addMinutes(60));
     ASSERT_EQ(stillThere.size(), 1u);
@@ -156,8 +169,10 @@ TEST_F(Records, ANewVisitEndsTheCatsOtherVisitAndTheCellsOtherVisitPaidForTheTim
     const DateTime later = start.addMinutes(20);
 
     // Cat 1 moves to cell c; cat 3 takes cat 2's cell.
-    ASSERT_TRUE(GameState::saveCatVisit(cat(1), "cell_c", later.addMinutes(60), later, "Animation_1", 0, "", true, ""));
-    ASSERT_TRUE(GameState::saveCatVisit(cat(3), "cell_b", later.addMinutes(45), later, "Animation_1", 0, "", true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(cat(1), "cell_c", later.addMinutes(60), later, "Animation_1", 0, "",
+                                        true, ""));
+    ASSERT_TRUE(GameState::saveCatVisit(cat(3), "cell_b", later.addMinutes(45), later, "Animation_1", 0, "",
+                                        true, ""));
 
     const auto visits = GameState::getAllCatVisits(later);
     ASSERT_EQ(visits.size(), 2u);
@@ -185,7 +200,8 @@ TEST_F(Records, RemoveVisitPaysTheMinutesSpentTruncatingTheRest) {
 TEST_F(Records, AVisitEndingBeforeItStartsIsRefusedAndChangesNothing) {
     const DateTime start = now();
     GameState::saveCatVisit(cat(1), "cell_a", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
-    EXPECT_FALSE(GameState::saveCatVisit(cat(1), "cell_b", start.addSeconds(-1), start, "Animation_1", 0, "", true, ""));
+    EXPECT_FALSE(GameState::saveCatVisit(cat(1), "cell_b", start.addSeconds(-1), start, "Animation_1", 0, "",
+                                         true, ""));
     EXPECT_EQ(GameState::getVisitsForCat(1), 1);
     EXPECT_EQ(GameState::getCellIdForCat(1, start), "cell_a");
     EXPECT_EQ(GameState::getCounter(Keys::Counters::catVisitsTotal), 1);
@@ -197,7 +213,8 @@ TEST_F(Records, RecordingCountsTheCatAndTheHouse) {
     visitHooks().recomputeVisitorsRating = [&] { ++ratingRecomputed; };
     const DateTime first = now();
     EXPECT_EQ(GameState::getFirstVisitDate(1), DateTime::maxValue());
-    const auto visit = GameState::saveCatVisit(cat(1), "cell_a", first.addMinutes(59.9), first, "Animation_1", 0, "", true, "");
+    const auto visit = GameState::saveCatVisit(cat(1), "cell_a", first.addMinutes(59.9), first, "Animation_1",
+                                               0, "", true, "");
     ASSERT_TRUE(visit);
     EXPECT_EQ(visit->visit_time_minutes, 59);
     EXPECT_EQ(GameState::getVisitsForCat(1), 1);
@@ -215,8 +232,10 @@ TEST_F(Records, RecordingCountsTheCatAndTheHouse) {
     EXPECT_EQ(tp.analytics->count("c_cat_arrived"), 2);
     EXPECT_EQ(tp.analytics->last("c_cat_arrived")->params.at("duration"), "30");
     // Only special guests move the guests' clock.
-    EXPECT_EQ(GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue()), DateTime::minValue());
-    GameState::saveCatVisit(cat(1001), "cell_c", second.addMinutes(30), second, "Animation_1", 0, "", true, "");
+    EXPECT_EQ(GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue()),
+              DateTime::minValue());
+    GameState::saveCatVisit(cat(1001), "cell_c", second.addMinutes(30), second, "Animation_1", 0, "", true,
+                            "");
     EXPECT_EQ(GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue()), second);
 }
 
@@ -233,9 +252,9 @@ TEST_F(Records, TodayCountsFollowTheCalendarDayOfTheTimePassedIn) {
 
 TEST_F(Records, TodayGuestVisitsCountOnlyGuestsAndOnlyTheirCurrentDay) {
     const DateTime today = local(2026, 3, 10, 9, 0);
-    GameState::addCatVisit(1, today);       // ordinary
-    GameState::addCatVisit(1001, today);    // guest
-    GameState::addCatVisit(1002, today);    // guest
+    GameState::addCatVisit(1, today);     // ordinary
+    GameState::addCatVisit(1001, today);  // guest
+    GameState::addCatVisit(1002, today);  // guest
     GameState::addCatVisit(1002, today);
     GameState::addCatVisit(1003, today.addDays(-1));  // guest, yesterday
     EXPECT_EQ(GameState::getTodayUniqueCatsVisits(today.addHours(3)), 3);
@@ -245,7 +264,8 @@ TEST_F(Records, TodayGuestVisitsCountOnlyGuestsAndOnlyTheirCurrentDay) {
 TEST_F(Records, RemovingCatsFromCellsPaysNothingAndMakesTheSulkingGuestDue) {
     const DateTime start = now();
     GameState::saveCatVisit(cat(1), "sofa_left", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
-    GameState::saveCatVisit(cat(2), "sofa_right", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
+    GameState::saveCatVisit(cat(2), "sofa_right", start.addMinutes(60), start, "Animation_1", 0, "", true,
+                            "");
     GameState::saveCatVisit(cat(3), "basket", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
     GameState::removeCatsFromCells({"sofa_left", "sofa_right"});
     const auto left = GameState::getAllCatVisits(start);
@@ -261,7 +281,8 @@ TEST_F(Records, RemovingCatsFromCellsPaysNothingAndMakesTheSulkingGuestDue) {
 
 TEST_F(Records, SaveCaughtMovesTheCatsFirstVisitToTheEnd) {
     const DateTime start = now();
-    GameState::saveCatVisit(cat(1011), "a", start.addMinutes(60), start, "Animation_1", 4, "Animation_9", false, "");
+    GameState::saveCatVisit(cat(1011), "a", start.addMinutes(60), start, "Animation_1", 4, "Animation_9",
+                            false, "");
     GameState::saveCatVisit(cat(2), "b", start.addMinutes(60), start, "Animation_1", 0, "", true, "");
     GameState::saveCaught(1011);
     const auto visits = GameState::getAllCatVisits(start);
@@ -277,8 +298,9 @@ TEST_F(Records, SaveCaughtMovesTheCatsFirstVisitToTheEnd) {
 
 TEST_F(Records, TheVisitListIsReadFromTheSaveOnceAndSharedAfterwards) {
     const DateTime end = now().addMinutes(30);
-    tp.store->setString(Keys::catVisitList,
-                        CatVisitContainer{{CatVisit(end, 5, "basket", 30, "Animation_1", 0, "", true, "")}}.toJson());
+    tp.store->setString(
+        Keys::catVisitList,
+        CatVisitContainer{{CatVisit(end, 5, "basket", 30, "Animation_1", 0, "", true, "")}}.toJson());
     EXPECT_EQ(GameState::getCellIdForCat(5, now()), "basket");
     // Written behind the game's back after the first read: not seen in this process.
     tp.store->setString(Keys::catVisitList, CatVisitContainer::emptyDocument);
@@ -376,7 +398,8 @@ TEST_F(Records, AnUnreadableVisitListReadsEmptyAndIsKeptAsideWhenRewritten) {
     EXPECT_TRUE(GameState::getAllCatVisits(now()).empty());
     bool kept = false;
     for (const auto& [key, value] : tp.store->all())
-        if (key.rfind("cat_visits_backup_", 0) == 0) kept = std::get<std::string>(value) == "{\"visits\": 12}";
+        if (key.rfind("cat_visits_backup_", 0) == 0)
+            kept = std::get<std::string>(value) == "{\"visits\": 12}";
     EXPECT_TRUE(kept);
     EXPECT_EQ(storedText(tp, Keys::catVisitList), "{\"visits\":[]}");
 }

@@ -2,13 +2,12 @@
 // server (Xvfb) clicked through the consent screen. The X tests are skipped where xvfb-run is
 // not installed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "game/data/CloudSettings.h"
@@ -93,8 +92,8 @@ TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
     Env env = freshRun(dir);
     env.insert(env.end(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     const std::string shot = dir.file("shots/consent.png");
-    ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--screenshot",
-                                  shot, "--after", "4", "--width", "270", "--height", "480"},
+    ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"),
+                                  "--screenshot", shot, "--after", "4", "--width", "270", "--height", "480"},
                                  "", env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(story(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene"}));
@@ -110,22 +109,25 @@ TEST(DesktopProgram, ScriptStepThatCannotBeDoneFailsTheRun) {
     Env env = freshRun(dir);
     // Steps come late enough that a slow, loaded machine has the consent screen up by then.
     writeFile(dir.file("ok.txt"), "6 tap AcceptButton\n7 quit\n");
-    ProcessResult ok = runProcess(
-        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("ok.txt")}, "", env);
+    ProcessResult ok = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"),
+                                   "--script", dir.file("ok.txt")},
+                                  "", env);
     EXPECT_EQ(ok.exitCode, 0) << ok.err;
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1) << "quitting keeps what was done";
 
     // The accepted player starts at the level, where there is no accept button.
-    ProcessResult bad = runProcess(
-        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("ok.txt")}, "", env);
+    ProcessResult bad = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"),
+                                    "--script", dir.file("ok.txt")},
+                                   "", env);
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.err.find("line 1: tap AcceptButton: not found in scene TwoStoriedHouseScene"), std::string::npos)
+    EXPECT_NE(bad.err.find("line 1: tap AcceptButton: not found in scene TwoStoriedHouseScene"),
+              std::string::npos)
         << bad.err;
 
     writeFile(dir.file("broken.txt"), "soon tap AcceptButton\n");
-    ProcessResult broken = runProcess(
-        {PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"), "--script", dir.file("broken.txt")}, "",
-        env);
+    ProcessResult broken = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"),
+                                       "--script", dir.file("broken.txt")},
+                                      "", env);
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_NE(broken.err.find("line 1"), std::string::npos) << broken.err;
 }
@@ -155,18 +157,21 @@ protected:
 };
 
 TEST_F(UnderXvfb, ScriptedTapThroughConsentOpensTheLevel) {
-    writeFile(dir.file("script.txt"), "# accept the terms once the consent screen is up\n6 tap AcceptButton\n");
+    writeFile(dir.file("script.txt"),
+              "# accept the terms once the consent screen is up\n6 tap AcceptButton\n");
     const std::string shot = dir.file("level.png");
     std::vector<std::string> argv = xvfb();
-    argv.insert(argv.end(), {PAWVILLA_DESKTOP_BINARY, "--save", dir.file("save.db"), "--script", dir.file("script.txt"),
-                             "--screenshot", shot, "--after", "9"});
+    argv.insert(argv.end(), {PAWVILLA_DESKTOP_BINARY, "--save", dir.file("save.db"), "--script",
+                             dir.file("script.txt"), "--screenshot", shot, "--after", "9"});
     ProcessResult r = runProcess(argv, "", freshRun(dir));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(story(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
-                                                       "tap AcceptButton: delivered", "scene TwoStoriedHouseScene"}));
+    EXPECT_EQ(story(r.out),
+              (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
+                                        "tap AcceptButton: delivered", "scene TwoStoriedHouseScene"}));
     EXPECT_GT(colours(readPng(shot)), 50u);
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1) << "the acceptance was saved";
-    EXPECT_TRUE(std::filesystem::exists(dir.file("pawvilla/window.json"))) << "the window remembers its place";
+    EXPECT_TRUE(std::filesystem::exists(dir.file("pawvilla/window.json")))
+        << "the window remembers its place";
 }
 
 // Where the consent screen's accept button is, in the points of a 540 x 960 window.
@@ -221,7 +226,7 @@ TEST_F(UnderXvfb, RealMouseClickThroughXAcceptsTheTerms) {
     const std::string out = readFile(log);
     ASSERT_EQ(r.exitCode, 0) << out << r.err;
     EXPECT_EQ(story(out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
-                                                     "scene TwoStoriedHouseScene"}))
+                                                    "scene TwoStoriedHouseScene"}))
         << out;
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1);
 }

@@ -157,7 +157,8 @@ TEST(GoldenComparison, ToleratesNoiseButNotAChangedPicture) {
     a.height = 100;
     a.pixels.assign(100 * 100 * 4, 200);
     RgbaImage b = a;
-    for (size_t i = 0; i < b.pixels.size(); i += 97) b.pixels[i] = uint8_t(b.pixels[i] + 3);  // rounding noise
+    for (size_t i = 0; i < b.pixels.size(); i += 97)
+        b.pixels[i] = uint8_t(b.pixels[i] + 3);  // rounding noise
     EXPECT_LT(compare(a, b).differentShare, 0.005);
     RgbaImage c = a;
     for (int y = 40; y < 60; ++y)

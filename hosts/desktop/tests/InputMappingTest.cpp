@@ -266,21 +266,20 @@ TEST_P(LetterboxMapping, ClickLandsWhereItIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxMapping,
-    ::testing::Values(
-        MappingCase{"exact", 540, 960, 540, 960, 0, 0, true, {0, 960}},
-        MappingCase{"exact_bottom_right", 540, 960, 540, 960, 540, 960, true, {540, 0}},
-        MappingCase{"half_size", 270, 480, 270, 480, 135, 240, true, {270, 480}},
-        // 1080 x 960: scale 1, bars of 270 on each side.
-        MappingCase{"wide_left_bar", 1080, 960, 1080, 960, 200, 480, false, {}},
-        MappingCase{"wide_picture", 1080, 960, 1080, 960, 280, 950, true, {10, 10}},
-        MappingCase{"wide_right_bar", 1080, 960, 1080, 960, 811, 480, false, {}},
-        // 540 x 1200: scale 1, bars of 120 above and below.
-        MappingCase{"tall_top_bar", 540, 1200, 540, 1200, 270, 100, false, {}},
-        MappingCase{"tall_picture", 540, 1200, 540, 1200, 270, 130, true, {270, 950}},
-        // High density: 540 x 960 points, 1080 x 1920 pixels.
-        MappingCase{"hidpi", 540, 960, 1080, 1920, 54, 96, true, {54, 864}},
-        // Scaled up and letterboxed: 1600 x 1200 -> scale 1.25, bars of 462.5.
-        MappingCase{"big_wide", 1600, 1200, 1600, 1200, 800, 600, true, {270, 480}}),
+    ::testing::Values(MappingCase{"exact", 540, 960, 540, 960, 0, 0, true, {0, 960}},
+                      MappingCase{"exact_bottom_right", 540, 960, 540, 960, 540, 960, true, {540, 0}},
+                      MappingCase{"half_size", 270, 480, 270, 480, 135, 240, true, {270, 480}},
+                      // 1080 x 960: scale 1, bars of 270 on each side.
+                      MappingCase{"wide_left_bar", 1080, 960, 1080, 960, 200, 480, false, {}},
+                      MappingCase{"wide_picture", 1080, 960, 1080, 960, 280, 950, true, {10, 10}},
+                      MappingCase{"wide_right_bar", 1080, 960, 1080, 960, 811, 480, false, {}},
+                      // 540 x 1200: scale 1, bars of 120 above and below.
+                      MappingCase{"tall_top_bar", 540, 1200, 540, 1200, 270, 100, false, {}},
+                      MappingCase{"tall_picture", 540, 1200, 540, 1200, 270, 130, true, {270, 950}},
+                      // High density: 540 x 960 points, 1080 x 1920 pixels.
+                      MappingCase{"hidpi", 540, 960, 1080, 1920, 54, 96, true, {54, 864}},
+                      // Scaled up and letterboxed: 1600 x 1200 -> scale 1.25, bars of 462.5.
+                      MappingCase{"big_wide", 1600, 1200, 1600, 1200, 800, 600, true, {270, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

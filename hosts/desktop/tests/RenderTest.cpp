@@ -47,7 +47,9 @@ std::string hex(uint32_t v) {
     return buf;
 }
 
-int channel(uint32_t rgba, int i) { return int((rgba >> (24 - 8 * i)) & 0xFF); }
+int channel(uint32_t rgba, int i) {
+    return int((rgba >> (24 - 8 * i)) & 0xFF);
+}
 
 ::testing::AssertionResult near(uint32_t got, uint32_t want, int tolerance = 3) {
     for (int i = 0; i < 4; ++i)
@@ -157,7 +159,8 @@ TEST_F(RenderTest, ClippingNodeMasksItsChildren) {
 
 TEST_F(RenderTest, VectorPictureAtItsScreenSizeWithTransparencyAndFill) {
     open([this](Node& root) {
-        Image& disc = root.createChild("unused").addComponent<Image>(engine->resources().sprite("Images/Disc"));
+        Image& disc =
+            root.createChild("unused").addComponent<Image>(engine->resources().sprite("Images/Disc"));
         disc.node().setActive(false);
         boxAt(root, "Big", 0, 0, 300, 300).addComponent<Image>(disc.sprite());
         Image& half = boxAt(root, "Half", 300, 0, 200, 200).addComponent<Image>(disc.sprite());
@@ -179,10 +182,11 @@ TEST_F(RenderTest, VectorPictureAtItsScreenSizeWithTransparencyAndFill) {
 
 TEST_F(RenderTest, MirroredAndTurnedPicturesKeepTheirSides) {
     // Red on the left half, blue on the right, green along the top.
-    writeFile(dir.file("Images/Halves.svg"),
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-              R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/>)"
-              R"(<rect width="100" height="20" fill="#00ff00"/></svg>)");
+    writeFile(
+        dir.file("Images/Halves.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/>)"
+        R"(<rect width="100" height="20" fill="#00ff00"/></svg>)");
     open([this](Node& root) {
         SpriteRef halves = engine->resources().sprite("Images/Halves");
         boxAt(root, "Plain", 0, 0, 100, 100).addComponent<Image>(halves);
@@ -245,7 +249,8 @@ TEST_F(RenderTest, AlphaMaskFromTheDecodedPictureDrivesHitTests) {
 
     Image* disc = nullptr;
     open([&](Node& root) {
-        disc = &boxAt(root, "Disc", 0, 0, 200, 200).addComponent<Image>(engine->resources().sprite("Images/Disc"));
+        disc = &boxAt(root, "Disc", 0, 0, 200, 200)
+                    .addComponent<Image>(engine->resources().sprite("Images/Disc"));
         disc->setAlphaHitThreshold(0.5f);
     });
     // Logical y is up: the node spans y 760..960.
@@ -254,8 +259,9 @@ TEST_F(RenderTest, AlphaMaskFromTheDecodedPictureDrivesHitTests) {
     EXPECT_EQ(engine->hitTest({5, 955})->name(), "Background");
 
     // A fully opaque picture needs no mask at all.
-    writeFile(dir.file("Images/Square.svg"),
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20"/></svg>)");
+    writeFile(
+        dir.file("Images/Square.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20"/></svg>)");
     auto square = source.read(dir.file("Images/Square.svg"));
     ASSERT_TRUE(square.has_value());
     EXPECT_EQ(square->width, 10);
@@ -273,8 +279,9 @@ TEST_F(RenderTest, TextsStayInsideTheirBoxInEveryLanguage) {
         boxAt(root, "Cyrillic", 20, 200, 500, 100).addComponent<Text>("Добро пожаловать").setFontSize(40);
         boxAt(root, "Japanese", 20, 400, 500, 100).addComponent<Text>("ポーヴィラへようこそ").setFontSize(40);
         // Far too much text for a small box: it is wrapped and shrunk, not cut.
-        Text& crowded = boxAt(root, "Crowded", 20, 600, 200, 60).addComponent<Text>(
-            "Before the cats move in, please read our Terms of Use and Privacy Policy.");
+        Text& crowded = boxAt(root, "Crowded", 20, 600, 200, 60)
+                            .addComponent<Text>(
+                                "Before the cats move in, please read our Terms of Use and Privacy Policy.");
         crowded.setFontSize(40);
         crowded.setMinFontSize(6);
     });
@@ -283,7 +290,8 @@ TEST_F(RenderTest, TextsStayInsideTheirBoxInEveryLanguage) {
     EXPECT_GT(darkPixels(20, 200, 520, 300), 500);
     EXPECT_GT(darkPixels(20, 400, 520, 500), 500) << "Japanese glyphs are drawn, not boxes or nothing";
     EXPECT_GT(darkPixels(20, 600, 220, 660), 200);
-    EXPECT_EQ(darkPixels(0, 560, 540, 600) + darkPixels(0, 660, 540, 700), 0) << "nothing above or below the box";
+    EXPECT_EQ(darkPixels(0, 560, 540, 600) + darkPixels(0, 660, 540, 700), 0)
+        << "nothing above or below the box";
     EXPECT_EQ(darkPixels(220, 600, 540, 660), 0) << "nothing beside it";
     EXPECT_TRUE(renderer->overflowingTexts().empty());
 

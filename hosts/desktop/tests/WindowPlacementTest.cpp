@@ -62,8 +62,9 @@ TEST(WindowPlacement, SurvivesARestartAndIgnoresABrokenFile) {
     EXPECT_EQ(back->width, 560);
     EXPECT_EQ(back->height, 990);
     EXPECT_TRUE(back->maximized);
-    for (const char* broken : {"{", "[]", R"({"x": 1, "y": 2})", R"({"x": 1, "y": 2, "width": -5, "height": 10})",
-                               R"({"x": "left", "y": 2, "width": 5, "height": 10})"}) {
+    for (const char* broken :
+         {"{", "[]", R"({"x": 1, "y": 2})", R"({"x": 1, "y": 2, "width": -5, "height": 10})",
+          R"({"x": "left", "y": 2, "width": 5, "height": 10})"}) {
         writeFile(file, broken);
         EXPECT_FALSE(loadPlacement(file).has_value()) << broken;
     }
@@ -78,7 +79,9 @@ TEST(AssetFolder, EnvironmentFirstThenInstalledThenSourceTree) {
     const fs::path source = fs::path(dir.path()) / "src" / "assets";
     fs::create_directories(source);
 
-    auto found = [&](const std::string& env) { return findAssets(assetCandidates(program, env, source.string())); };
+    auto found = [&](const std::string& env) {
+        return findAssets(assetCandidates(program, env, source.string()));
+    };
     EXPECT_EQ(found(""), fs::weakly_canonical(source)) << "a build that was never installed";
     fs::create_directories(installed);
     EXPECT_EQ(found(""), fs::weakly_canonical(installed));
