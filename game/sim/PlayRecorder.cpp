@@ -163,8 +163,12 @@ void PlayRecorder::finish() {
 }
 
 void PlayRecorder::refilled(const DateTime& at) {
-    ++day(at).refills;
-    if (!sessions_.empty()) ++sessions_.back().refills;
+    if (sessions_.empty()) {
+        ++day(at).refills;
+        return;
+    }
+    ++sessions_.back().refills;
+    ++days_[size_t(sessions_.back().day - 1)].refills;
 }
 
 void PlayRecorder::purchased(const std::string& what) {
@@ -173,7 +177,9 @@ void PlayRecorder::purchased(const std::string& what) {
 
 void PlayRecorder::snapshot(const DateTime& at, int itemsOwned, int itemsPlaced, int roomsOwned, int silver,
                             int gold) {
-    snapshots_[size_t(dayOf(at) - 1)] = Snapshot{itemsOwned, itemsPlaced, roomsOwned, silver, gold};
+    // The session's day, like the coins collected in it, even when it ends after the boundary.
+    const int d = sessions_.empty() ? dayOf(at) : sessions_.back().day;
+    snapshots_[size_t(d - 1)] = Snapshot{itemsOwned, itemsPlaced, roomsOwned, silver, gold};
 }
 
 void PlayRecorder::catsMetBefore(const std::vector<int32_t>& ids) {
@@ -196,13 +202,19 @@ void PlayRecorder::fill(SimulationRun& run, const std::map<int32_t, std::string>
                                       [&](const auto& f) { return f.second < dayEnd; }));
     }
 
+    // Each session takes the visits of its day from its start to the next session of that day
+    // (the first one of a day from the day's start, the last one to the day's end), so that the
+    // sessions of a day add up to the day.
     run.sessionFigures = sessions_;
     for (size_t i = 0; i < run.sessionFigures.size(); ++i) {
-        const DateTime from = run.sessionFigures[i].start;
-        const bool last = i + 1 == run.sessionFigures.size();
-        const DateTime to = last ? DateTime::maxValue() : run.sessionFigures[i + 1].start;
-        run.sessionFigures[i].visits = int(std::count_if(
-            arrivals_.begin(), arrivals_.end(), [&](const DateTime& a) { return a >= from && a < to; }));
+        const SessionFigures& s = run.sessionFigures[i];
+        const bool firstOfDay = i == 0 || run.sessionFigures[i - 1].day != s.day;
+        const bool lastOfDay = i + 1 == run.sessionFigures.size() || run.sessionFigures[i + 1].day != s.day;
+        const DateTime from = firstOfDay ? DateTime::minValue() : s.start;
+        const DateTime to = lastOfDay ? DateTime::maxValue() : run.sessionFigures[i + 1].start;
+        run.sessionFigures[i].visits =
+            int(std::count_if(arrivals_.begin(), arrivals_.end(),
+                              [&](const DateTime& a) { return a >= from && a < to && dayOf(a) == s.day; }));
     }
 
     run.cats.clear();

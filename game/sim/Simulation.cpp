@@ -80,6 +80,10 @@ OpenedSave openSave(const std::string& path) {
     if (path.empty()) return {std::make_shared<MemoryKeyValueStore>(), nullptr};
     auto opened = SqliteKeyValueStore::open(path);
     if (!opened.store) throw SimulationError(opened.status.message);
+    // The save is what was asked to be played on: a fresh game in its place answers another question.
+    if (opened.status.code == SaveStatus::Recovered)
+        throw SimulationError(path + " is not a save the game can read (it was set aside as " +
+                              opened.status.keptAs + ")");
     std::shared_ptr<SqliteKeyValueStore> file = std::move(opened.store);
     return {file, file};
 }
@@ -87,15 +91,16 @@ OpenedSave openSave(const std::string& path) {
 // The first session: the one asked for, else the fixed first launch, or for a save played
 // later than that, 09:00 on the morning after its last session.
 DateTime firstSession(const SimulationConfig& c, const KeyValueStore& save) {
-    if (c.firstLaunch) return *c.firstLaunch;
-    DateTime first = defaultFirstLaunch();
-    DateTime last;
-    try {
-        last = GameState::string2DateTime(save.getString(Keys::endSessionTime, "0"));
-    } catch (const StoredDataError&) {
-        return first;
+    const std::optional<DateTime> last = lastPlayed(save);
+    if (c.firstLaunch) {
+        // Time does not run backwards for a save: the game would see its player return before leaving.
+        if (last && *c.firstLaunch < *last)
+            throw SimulationError("the first session " + c.firstLaunch->toIsoString() +
+                                  " is before the save was last played, " + last->toIsoString());
+        return *c.firstLaunch;
     }
-    if (last >= first) first = last.date().addDays(1).addHours(9);
+    DateTime first = defaultFirstLaunch();
+    if (last && *last >= first) first = last->date().addDays(1).addHours(9);
     return first;
 }
 
@@ -135,6 +140,18 @@ void takeSnapshot(PlayRecorder& recorder, const DateTime& at) {
 }
 
 }  // namespace
+
+std::optional<DateTime> lastPlayed(const KeyValueStore& save) {
+    const std::string text = save.getString(Keys::endSessionTime, "");
+    if (text.empty()) return std::nullopt;
+    try {
+        const DateTime last = GameState::string2DateTime(text);
+        if (last == DateTime::minValue()) return std::nullopt;
+        return last;
+    } catch (const StoredDataError&) {
+        return std::nullopt;
+    }
+}
 
 DateTime defaultFirstLaunch() {
     return DateTime::fromYmd(2026, 1, 5, 9, 0, 0, DateTimeKind::Local);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +31,8 @@ struct SimulationConfig {
     std::filesystem::path assets;
     // The save file the simulation plays on (made when missing); empty: a save in memory only.
     std::string savePath;
-    // The first session; none: the default first launch, or after the save's last session.
+    // The first session (not before the save was last played); none: the default first launch,
+    // or 09:00 the morning after the save's last session.
     std::optional<DateTime> firstLaunch;
     // Called after each simulated session with the day it belonged to.
     std::function<void(int day)> progress;
@@ -39,7 +41,12 @@ struct SimulationConfig {
 // Monday 2026-01-05 09:00, local time: a fixed first launch, so that runs compare.
 DateTime defaultFirstLaunch();
 
-// The simulation could not run (the game did not start, a save could not be written).
+class KeyValueStore;
+// When the save's last session ended; none for a save never played.
+std::optional<DateTime> lastPlayed(const KeyValueStore& save);
+
+// The simulation could not run (the save is no save or was played later than the first session,
+// the game did not start, a save could not be written).
 class SimulationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

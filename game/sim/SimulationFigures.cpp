@@ -40,7 +40,7 @@ std::vector<KeyFigure> keyFigures(const SimulationRun& run) {
 
     std::vector<KeyFigure> f;
     auto add = [&](std::string name, std::string unit, double value, int decimals) -> KeyFigure& {
-        f.push_back(KeyFigure{std::move(name), std::move(unit), value, false, 0, decimals});
+        f.push_back(KeyFigure{std::move(name), std::move(unit), value, false, 0, decimals, Better::Neither});
         return f.back();
     };
     auto intend = [](KeyFigure& k, double intent) {
@@ -48,27 +48,47 @@ std::vector<KeyFigure> keyFigures(const SimulationRun& run) {
         k.intent = intent;
     };
 
+    auto better = [](KeyFigure& k, Better b) { k.better = b; };
+    const Better up = Better::Higher, down = Better::Lower;
+
+    // How often the player plays is the player's; the settings only pace it.
     intend(add("Sessions per day", "sessions", double(run.totalSessions()) / days, 2), in.dailySessions);
-    intend(add("Visits per day", "visits", double(visits) / days, 1), in.visitsPerDay());
-    intend(add("Visits per session", "visits", double(visits) / sessions, 1), in.sessionCats);
-    intend(add("Coins earned per day (silver + gold)", "coins", double(coins) / days, 1),
-           in.dailySilverCoins);
-    intend(add("Silver earned per day", "silver", double(run.totalSilverEarned()) / days, 1),
-           in.silverPerDay());
-    intend(add("Gold earned per day", "gold", double(run.totalGoldEarned()) / days, 1), in.goldPerDay());
-    intend(add("Coins per visit", "coins", visits ? double(coins) / visits : 0.0, 2), in.coinsPerVisit);
+    KeyFigure* k = &add("Visits per day", "visits", double(visits) / days, 1);
+    intend(*k, in.visitsPerDay());
+    better(*k, up);
+    k = &add("Visits per session", "visits", double(visits) / sessions, 1);
+    intend(*k, in.sessionCats);
+    better(*k, up);
+    k = &add("Coins earned per day (silver + gold)", "coins", double(coins) / days, 1);
+    intend(*k, in.dailySilverCoins);
+    better(*k, up);
+    k = &add("Silver earned per day", "silver", double(run.totalSilverEarned()) / days, 1);
+    intend(*k, in.silverPerDay());
+    better(*k, up);
+    k = &add("Gold earned per day", "gold", double(run.totalGoldEarned()) / days, 1);
+    intend(*k, in.goldPerDay());
+    better(*k, up);
+    k = &add("Coins per visit", "coins", visits ? double(coins) / visits : 0.0, 2);
+    intend(*k, in.coinsPerVisit);
+    better(*k, up);
     // A visit cut short pays only for the minutes it lasted: the usual reason for the line above.
-    add("Visits cut short by a newcomer", "%", visits ? 100.0 * run.totalVisitsCutShort() / visits : 0.0, 1);
+    better(add("Visits cut short by a newcomer", "%",
+               visits ? 100.0 * run.totalVisitsCutShort() / visits : 0.0, 1),
+           down);
+    // Food and refills follow the visits: more is neither better nor worse in itself.
     add("Food eaten per day", "units", run.totalFoodUsed() / days, 1);
     add("Refills per day", "refills", double(run.totalRefills()) / days, 2);
-    add("Items owned at the end", "items", last.itemsOwned, 0);
-    add("Items placed at the end", "items", last.itemsPlaced, 0);
-    add("Rooms owned at the end", "rooms", last.roomsOwned, 0);
-    add("Distinct cats met", "cats", last.catsMet, 0);
+    better(add("Items owned at the end", "items", last.itemsOwned, 0), up);
+    better(add("Items placed at the end", "items", last.itemsPlaced, 0), up);
+    better(add("Rooms owned at the end", "rooms", last.roomsOwned, 0), up);
+    better(add("Distinct cats met", "cats", last.catsMet, 0), up);
+    // Coins kept may be savings or nothing left worth buying.
     add("Silver in the wallet at the end", "silver", last.silverBalance, 0);
     add("Gold in the wallet at the end", "gold", last.goldBalance, 0);
     const int top = run.cats.empty() ? 0 : run.cats.front().visits;
-    add("Share of visits by the most frequent cat", "%", visits ? 100.0 * top / visits : 0.0, 1);
+    // One cat taking most visits leaves the others unmet.
+    better(add("Share of visits by the most frequent cat", "%", visits ? 100.0 * top / visits : 0.0, 1),
+           down);
     return f;
 }
 

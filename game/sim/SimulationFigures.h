@@ -19,7 +19,7 @@ struct DayFigures {
     // Visits that began this day, and those of them another cat's arrival cut short.
     int visits = 0;
     int visitsCutShort = 0;
-    // Coins paid by visits that ended this day (the gifts, before the player collects them).
+    // Coins paid by visits that began this day (their gifts, before the player collects them).
     int silverEarned = 0;
     int goldEarned = 0;
     // Coins the player collected from the gifts screen this day.
@@ -28,7 +28,7 @@ struct DayFigures {
     // Food eaten from bowls and refills made this day.
     double foodUsed = 0;
     int refills = 0;
-    // At the end of the day.
+    // After the last session that began this day (held from the day before when none did).
     int itemsOwned = 0;
     int itemsPlaced = 0;
     int catsMet = 0;
@@ -37,13 +37,17 @@ struct DayFigures {
     int goldBalance = 0;
 };
 
+// A session belongs to the day it began, even when it ends after the next day has begun: what
+// the player collected, refilled and bought in it and the state at its end count for that day.
 struct SessionFigures {
     int index = 0;  // from 1
     int day = 0;
     DateTime start;
     double minutes = 0;
-    // Visits that began since the previous session began (during the absence, replayed when the
-    // game opened, and during the previous session).
+    // Visits that began on this session's day from its start until the next session of the day
+    // began; the first session of a day also takes those since the day began, the last one those
+    // until the day ends. The sessions of a day add up to the day's visits (a day without any
+    // session has visits of no session).
     int visits = 0;
     int silverCollected = 0;
     int goldCollected = 0;
@@ -108,6 +112,10 @@ struct SimulationRun {
     int totalSessions() const { return int(sessionFigures.size()); }
 };
 
+// Which way a figure is better for the player, as the A/B table colours a change: more visits
+// and coins are better, more visits cut short are worse, more food eaten is neither.
+enum class Better { Higher, Lower, Neither };
+
 // One line of the key-figures table.
 struct KeyFigure {
     std::string name;
@@ -117,6 +125,7 @@ struct KeyFigure {
     bool hasIntent = false;
     double intent = 0;
     int decimals = 1;
+    Better better = Better::Neither;
 };
 
 std::vector<KeyFigure> keyFigures(const SimulationRun& run);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "game/sim/SimulationSettings.h"
 #include "game/sim/report/SimulationReport.h"
 #include "hosts/cli/Commands.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace pawvilla {
 namespace {
@@ -34,12 +38,123 @@ struct SimulateOptions {
     std::string settings;
     std::string vs;
     std::string player = "engaged";
-    uint64_t seed = 1;
+    std::string seed = "1";
     std::string out = "report";
     std::string save;
     std::string start;
     std::string assets;
     bool verbose = false;
+};
+
+// A seed is any whole number from 0 to 2^64 - 1, written in decimal; anything else is refused
+// rather than wrapped or clamped into some other seed.
+uint64_t parseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || ec != std::errc() || ptr != end)
+        throw CommandFailure("--seed " + text + ": a whole number from 0 to 18446744073709551615");
+    return seed;
+}
+
+// What a given save says before anything runs: that it is a save, and when it was last played.
+std::optional<DateTime> checkGivenSave(const std::string& path) {
+    SaveOpenOptions readOnly;
+    readOnly.readOnly = true;
+    auto opened = SqliteKeyValueStore::open(path, readOnly);
+    if (opened.status.code == SaveStatus::Missing)
+        throw CommandFailure("--save " + path + ": no such save file");
+    if (!opened.store)
+        throw CommandFailure("--save " + path + ": not a save the game can read (" + opened.status.message +
+                             "); nothing was simulated");
+    return lastPlayed(*opened.store);
+}
+
+std::string localTimeText(const DateTime& t) {
+    std::string iso = t.toIsoString().substr(0, 16);
+    iso[10] = ' ';
+    return iso;
+}
+
+// The report is made in a folder of its own beside the one asked for and moved into it only when
+// complete: an interrupted or failed run leaves the former report as it was, and files of a
+// former report that the new one does not hold (the saves and charts of an A/B run) go.
+class ReportFolder {
+public:
+    explicit ReportFolder(const fs::path& target) {
+        std::error_code ec;
+        target_ = fs::absolute(target, ec).lexically_normal();
+        if (!target_.has_filename()) target_ = target_.parent_path();
+        const fs::path parent = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+        fs::create_directories(parent, ec);
+        if (ec)
+            throw CommandFailure("--out " + target_.string() + ": cannot make the folder: " + ec.message());
+        staging_ = parent / ("." + target_.filename().string() + ".partial-" + std::to_string(getpid()));
+        fs::remove_all(staging_, ec);
+        fs::create_directories(staging_, ec);
+        if (ec)
+            throw CommandFailure("--out " + target_.string() + ": cannot make the folder " +
+                                 staging_.string() + ": " + ec.message());
+    }
+    ~ReportFolder() {
+        std::error_code ec;
+        if (!staging_.empty()) fs::remove_all(staging_, ec);
+    }
+    ReportFolder(const ReportFolder&) = delete;
+    ReportFolder& operator=(const ReportFolder&) = delete;
+
+    const fs::path& staging() const { return staging_; }
+
+    // Moves the finished report into place; the page goes last, so that it never stands beside
+    // files of another run.
+    void publish() {
+        std::error_code ec;
+        fs::create_directories(target_, ec);
+        if (ec)
+            throw CommandFailure("--out " + target_.string() + ": cannot make the folder: " + ec.message());
+        std::set<fs::path> fresh;
+        for (const auto& e : fs::recursive_directory_iterator(staging_))
+            fresh.insert(fs::relative(e.path(), staging_));
+        fs::remove(target_ / "index.html", ec);
+        for (const fs::path& old : formerReportFiles())
+            if (!fresh.count(old)) fs::remove(target_ / old, ec);
+        for (const fs::path& rel : fresh) {
+            const fs::path from = staging_ / rel, to = target_ / rel;
+            if (rel == "index.html") continue;
+            if (fs::is_directory(from)) {
+                fs::create_directories(to, ec);
+                continue;
+            }
+            fs::rename(from, to, ec);
+            if (ec)
+                throw CommandFailure("cannot move " + from.string() + " to " + to.string() + ": " +
+                                     ec.message());
+        }
+        fs::rename(staging_ / "index.html", target_ / "index.html", ec);
+        if (ec)
+            throw CommandFailure("cannot write " + (target_ / "index.html").string() + ": " + ec.message());
+        fs::remove_all(staging_, ec);
+        staging_.clear();
+    }
+
+private:
+    // What a former report left that this tool wrote: nothing else in the folder is touched.
+    std::vector<fs::path> formerReportFiles() const {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const char* name : {"figures.json", "days.csv", "sessions.csv", "cats.csv", "key_figures.csv"})
+            files.emplace_back(name);
+        for (const auto& e : fs::directory_iterator(target_, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("save", 0) == 0 && name.find(".db") != std::string::npos) files.emplace_back(name);
+        }
+        for (const auto& e : fs::directory_iterator(target_ / "charts", ec))
+            if (e.path().extension() == ".svg") files.push_back(fs::path("charts") / e.path().filename());
+        return files;
+    }
+
+    fs::path target_;
+    fs::path staging_;
 };
 
 SimulationSettings settingsFrom(const std::string& path) {
@@ -88,15 +203,21 @@ void simulate(const SimulateOptions& o) {
         if (!start)
             throw CommandFailure("--start " + o.start + ": not a local time such as 2026-01-05T09:00");
     }
+    const uint64_t seed = parseSeed(o.seed);
     std::error_code ec;
     if (!o.save.empty() && !fs::is_regular_file(o.save, ec))
         throw CommandFailure("--save " + o.save + ": no such save file");
+    if (!o.save.empty()) {
+        const std::optional<DateTime> last = checkGivenSave(o.save);
+        if (start && last && *start < *last)
+            throw CommandFailure("--start " + o.start + ": the save was last played at " +
+                                 localTimeText(*last) + "; start at that time or later");
+    }
     std::vector<SimulationSettings> settings{settingsFrom(o.settings)};
     if (!o.vs.empty()) settings.push_back(settingsFrom(o.vs));
     const fs::path assets = findAssetsFolder(o.assets);
 
-    fs::create_directories(o.out, ec);
-    if (ec) throw CommandFailure("--out " + o.out + ": cannot make the folder: " + ec.message());
+    ReportFolder folder(o.out);
 
     if (!o.verbose) log::setMinimumLevel(LogLevel::Error);
     const auto began = std::chrono::steady_clock::now();
@@ -106,13 +227,13 @@ void simulate(const SimulateOptions& o) {
         SimulationConfig c;
         c.days = o.days;
         c.player = *kind;
-        c.seed = o.seed;
+        c.seed = seed;
         c.settings = settings[i];
         c.label = vs ? (i == 0 ? "A" : "B") : "A";
         c.assets = assets;
         c.firstLaunch = start;
         c.savePath =
-            prepareSave(o, fs::path(o.out) / (vs ? "save-" + c.label + ".db" : std::string("save.db")));
+            prepareSave(o, folder.staging() / (vs ? "save-" + c.label + ".db" : std::string("save.db")));
         // A line that counts the days, for a person watching the terminal.
         if (isatty(fileno(stderr))) {
             c.progress = [&, i, shown = 0](int day) mutable {
@@ -133,7 +254,8 @@ void simulate(const SimulateOptions& o) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    if (auto error = writeSimulationReport(o.out, runs)) throw CommandFailure(*error);
+    if (auto error = writeSimulationReport(folder.staging().string(), runs)) throw CommandFailure(*error);
+    folder.publish();
 
     for (const SimulationRun& run : runs) {
         const double days = std::max<size_t>(1, run.dayFigures.size());
@@ -172,7 +294,9 @@ void addSimulateCommand(CLI::App& app) {
            "The kind of player: engaged (plays as the settings expect), casual (half as often, buys less), "
            "idle (rarely, refills only empty bowls, never better food or rooms)")
         ->capture_default_str();
-    cmd->add_option("--seed", o->seed, "Seed of every random draw; the same seed gives the same report")
+    cmd->add_option(
+           "--seed", o->seed,
+           "Seed of every random draw, 0 to 18446744073709551615; the same seed gives the same report")
         ->capture_default_str();
     cmd->add_option("--out", o->out, "Folder for the report and the simulated save")->capture_default_str();
     cmd->add_option("--save", o->save,

@@ -2,6 +2,8 @@
 // of a few visits directly, in the order the game makes them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/sim/PlayRecorder.h"
 #include "game/visits/CatVisit.h"
 #include "game/visits/Gift.h"
@@ -105,6 +107,65 @@ TEST(PlayRecorder, VisitsOfAGivenSaveAreNotCountedAgain) {
     EXPECT_EQ(run.dayFigures[0].catsMet, 2);
     // Its coins are paid during the simulation and count for the first day.
     EXPECT_EQ(run.dayFigures[0].silverEarned, 4);
+}
+
+TEST(PlayRecorder, ASessionAcrossTheDayBoundaryCountsWhollyForTheDayItBegan) {
+    PlayRecorder r(kStart, 2);
+    // Day 1 ends at 09:00 the next morning; this session begins two minutes before.
+    const DateTime begin = kStart.addHours(24).addMinutes(-2);
+    r.sessionStarted(begin);
+    r.giftsWritten(gifts({}), gifts({{3, 5, 1}}));
+    r.giftsWritten(gifts({{3, 5, 1}}), gifts({}));
+    r.refilled(begin.addMinutes(3));
+    r.snapshot(begin.addMinutes(5), 2, 1, 1, 5, 1);
+    r.sessionEnded(begin.addMinutes(5));
+
+    SimulationRun run;
+    r.fill(run, {});
+    const DayFigures& d1 = run.dayFigures[0];
+    EXPECT_EQ(d1.silverCollected, 5);
+    EXPECT_EQ(d1.silverBalance, 5);
+    EXPECT_EQ(d1.goldBalance, 1);
+    EXPECT_EQ(d1.refills, 1);
+    EXPECT_EQ(d1.itemsOwned, 2);
+    // The next day has no session: nothing collected, the wallet as it was left.
+    const DayFigures& d2 = run.dayFigures[1];
+    EXPECT_EQ(d2.silverCollected, 0);
+    EXPECT_EQ(d2.refills, 0);
+    EXPECT_EQ(d2.silverBalance, 5);
+}
+
+TEST(PlayRecorder, TheSessionsOfADayAddUpToTheDaysVisits) {
+    PlayRecorder r(kStart, 3);
+    int cat = 0;
+    auto arrive = [&](const DateTime& at) {
+        const std::string cell = "cell_" + std::to_string(++cat);
+        r.visitsWritten("", visits({visit(cat, cell, at, 10)}));
+    };
+    r.sessionStarted(kStart);
+    arrive(kStart.addHours(1));
+    r.sessionStarted(kStart.addHours(6));
+    arrive(kStart.addHours(7));
+    arrive(kStart.addHours(23.5));  // still day 1, after its last session
+    arrive(kStart.addHours(24.5));  // day 2, before its first session
+    r.sessionStarted(kStart.addHours(25));
+    arrive(kStart.addHours(26));
+    arrive(kStart.addHours(50));  // day 3 has no session
+
+    SimulationRun run;
+    r.fill(run, {});
+    ASSERT_EQ(run.sessionFigures.size(), 3u);
+    EXPECT_EQ(run.sessionFigures[0].visits, 1);
+    EXPECT_EQ(run.sessionFigures[1].visits, 2);
+    EXPECT_EQ(run.sessionFigures[2].visits, 2);
+    std::map<int, int> perDay;
+    for (const SessionFigures& s : run.sessionFigures) perDay[s.day] += s.visits;
+    for (const DayFigures& d : run.dayFigures) {
+        if (d.sessions > 0) {
+            EXPECT_EQ(perDay[d.day], d.visits) << "day " << d.day;
+        }
+    }
+    EXPECT_EQ(run.dayFigures[2].visits, 1);
 }
 
 }  // namespace

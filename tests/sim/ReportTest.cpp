@@ -101,6 +101,31 @@ TEST(SvgChart, BarsStackAndTheIntentLineSitsAtItsValue) {
     EXPECT_NEAR(dashed.attribute("y1").as_double(), plotTop + plotHeight * (1 - 280.0 / 300.0), 0.11);
 }
 
+TEST(SvgChart, DayLabelsStepEvenlyFromTheFirstAndTheIntentValueStandsClearOfTheBars) {
+    Chart c;
+    std::vector<double> values(30, 10.0);
+    c.series.push_back({"visits", "#111111", values, ChartSeries::Style::Bars});
+    c.lines.push_back({"intended: 12 a day", 12});
+    const pugi::xml_document doc = parseXml(renderChart(c));
+    const pugi::xml_node svg = doc.child("svg");
+    std::vector<std::string> labels;
+    double rightmostBar = 0;
+    for (pugi::xml_node r : svg.child("g").children("rect"))
+        rightmostBar =
+            std::max(rightmostBar, r.attribute("x").as_double() + r.attribute("width").as_double());
+    double intentX = -1;
+    for (pugi::xml_node t : svg.children("text")) {
+        // Axis numbers sit under the plot, 15 px below its foot.
+        if (t.attribute("y").as_int() == 300 - 44 + 15) labels.push_back(t.text().get());
+        if (std::string(t.attribute("fill").value()) == "#c8403a") intentX = t.attribute("x").as_double();
+    }
+    ASSERT_GE(labels.size(), 4u);
+    EXPECT_EQ(labels[0], "1");
+    EXPECT_EQ(labels[1], "3");
+    EXPECT_EQ(labels[2], "5");
+    EXPECT_GT(intentX, rightmostBar);
+}
+
 TEST(SvgChart, NumbersAreFixedAndNeverNegativeZero) {
     EXPECT_EQ(formatNumber(2.0 / 3.0, 2), "0.67");
     EXPECT_EQ(formatNumber(-0.0001, 1), "0.0");
@@ -150,6 +175,33 @@ TEST(SimulationReport, SideBySideMarksWhatDiffers) {
     const pugi::xml_node food = doc.select_node("//tr[td/code='FoodDelayEffect']").node();
     EXPECT_STREQ(threshold.attribute("class").value(), "changed");
     EXPECT_STREQ(food.attribute("class").value(), "");
+}
+
+TEST(SimulationReport, ChangesAreColouredByWhichWayIsBetterForTheFigure) {
+    std::vector<SimulationRun> runs{syntheticRun("A", 50), syntheticRun("B", 20)};
+    for (DayFigures& d : runs[1].dayFigures) {
+        d.visitsCutShort = 10;
+        d.silverEarned += 100;
+        d.foodUsed += 50;
+    }
+    const pugi::xml_document doc = parseXml(reportHtml(runs));
+    auto changeClass = [&](const std::string& figure) {
+        const pugi::xml_node row = doc.select_node(("//tr[td='" + figure + "']").c_str()).node();
+        return std::string(row.child("td")
+                               .next_sibling("td")
+                               .next_sibling("td")
+                               .next_sibling("td")
+                               .child("span")
+                               .attribute("class")
+                               .value());
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Visits per day", "bad"},                  // fewer
+        {"Visits cut short by a newcomer", "bad"},  // more
+        {"Silver earned per day", "good"},          // more
+        {"Food eaten per day", "neutral"},          // more, neither way better
+    };
+    for (const auto& [figure, expected] : cases) EXPECT_EQ(changeClass(figure), expected) << figure;
 }
 
 TEST(SimulationReport, JsonAndCsvCarryTheSameFigures) {

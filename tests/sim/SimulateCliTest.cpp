@@ -59,6 +59,12 @@ TEST_F(SimulateCli, BadInputStopsWithTheReasonAndWritesNoReport) {
         {{"--days", "2", "--player", "whale"}, {"--player whale", "casual, engaged, idle"}},
         {{"--days", "2", "--start", "tomorrow"}, {"--start tomorrow"}},
         {{"--days", "2", "--save", dir.file("missing.db")}, {"missing.db"}},
+        // A file that is no save is the input asked for, not something to replace by a fresh game.
+        {{"--days", "2", "--save", notJson}, {"--save", "broken.json", "not a save"}},
+        // Seeds outside 0 to 2^64 - 1 are refused, not wrapped.
+        {{"--days", "2", "--seed", "-1"}, {"--seed -1", "18446744073709551615"}},
+        {{"--days", "2", "--seed", "99999999999999999999999"}, {"--seed 99999999999999999999999"}},
+        {{"--days", "2", "--seed", "7x"}, {"--seed 7x"}},
     };
     for (const Refusal& c : cases) {
         std::vector<std::string> args = c.args;
@@ -101,6 +107,42 @@ TEST_F(SimulateCli, VsShowsThatAHigherVisitThresholdBringsFewerVisits) {
     for (const char* f :
          {"save-A.db", "save-B.db", "charts/visits-per-day-A.svg", "charts/visits-per-day-B.svg"})
         EXPECT_TRUE(fs::exists(out + "/" + f)) << f;
+}
+
+TEST_F(SimulateCli, AStartBeforeTheSaveWasLastPlayedIsRefusedWithThatTime) {
+    const std::string first = dir.file("first");
+    ASSERT_EQ(simulate({"--days", "1", "--out", first}).exitCode, 0);
+    const std::string out = dir.file("again");
+    const ProcessResult r =
+        simulate({"--days", "1", "--save", first + "/save.db", "--start", "2026-01-05T10:00", "--out", out});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("--start 2026-01-05T10:00"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("last played at 2026-01-0"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(out + "/index.html"));
+}
+
+TEST_F(SimulateCli, AReusedFolderHoldsOnlyTheNewReportBesideTheDesignersOwnFiles) {
+    const std::string fine = settings("fine.json", "{\"VisitThreshold\": 60}");
+    const std::string out = dir.file("report");
+    ASSERT_EQ(simulate({"--days", "1", "--vs", fine, "--out", out}).exitCode, 0);
+    ASSERT_TRUE(fs::exists(out + "/save-B.db"));
+    writeFile(out + "/notes.txt", "what I tried");
+    // The largest seed there is.
+    const ProcessResult r = simulate({"--days", "1", "--seed", "18446744073709551615", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(out + "/save.db"));
+    EXPECT_TRUE(fs::exists(out + "/index.html"));
+    EXPECT_TRUE(fs::exists(out + "/notes.txt"));
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find("-A."), std::string::npos) << name;
+        EXPECT_EQ(name.find("-B."), std::string::npos) << name;
+    }
+    // Nothing is left beside it from the making.
+    for (const auto& e : fs::directory_iterator(dir.file("")))
+        EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
+    const nlohmann::json figures = nlohmann::json::parse(readFile(out + "/figures.json"));
+    EXPECT_EQ(figures["runs"][0]["seed"].get<uint64_t>(), 18446744073709551615ULL);
 }
 
 }  // namespace

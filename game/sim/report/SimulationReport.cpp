@@ -96,6 +96,24 @@ ReportChart chartPair(const std::vector<SimulationRun>& runs, const std::string&
     return out;
 }
 
+// Green when the change goes the figure's better way, red when the other, grey when neither.
+const char* changeClass(Better better, bool up) {
+    if (better == Better::Neither) return "neutral";
+    return (better == Better::Higher) == up ? "good" : "bad";
+}
+
+const char* betterText(Better better) {
+    switch (better) {
+        case Better::Higher:
+            return "higher";
+        case Better::Lower:
+            return "lower";
+        case Better::Neither:
+            break;
+    }
+    return "—";
+}
+
 std::string intentLabel(const std::string& what, double value, int decimals) {
     return "intended: " + formatNumber(value, decimals) + " " + what;
 }
@@ -249,7 +267,9 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
          "12px;border-bottom:1px "
          "solid #e8e4da;text-align:right;}th:first-child,td:first-child{text-align:left;}\n"
          "thead th{background:#ece8de;}tr.changed td{background:#fff4d6;font-weight:bold;}\n"
-         ".up{color:#1f7a36;}.down{color:#b0322a;}.off{color:#b0322a;}.near{color:#1f7a36;}\n"
+         ".good{color:#1f7a36;}.bad{color:#b0322a;}.neutral{color:#55555f;}.off{color:#b0322a;}.near{color:#"
+         "1f7a36;}"
+         "\n"
          ".charts{display:grid;grid-template-columns:repeat("
       << runs.size()
       << ",minmax(0,1fr));gap:16px;}\n"
@@ -283,7 +303,7 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
     for (const SimulationRun& run : runs) h << "<th>" << (vs ? escapeXml(run.label) : "Simulated") << "</th>";
     if (vs) h << "<th>Change " << escapeXml(runs[0].label) << " → " << escapeXml(runs[1].label) << "</th>";
     h << "<th>Settings intend</th>" << (vs ? "" : "<th>Simulated vs intent</th>")
-      << "</tr></thead>\n<tbody>\n";
+      << "<th>Better when</th></tr></thead>\n<tbody>\n";
     for (size_t i = 0; i < figures[0].size(); ++i) {
         const KeyFigure& a = figures[0][i];
         const bool changed = vs && figuresDiffer(a, figures[1][i]);
@@ -294,7 +314,7 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
             h << "<td>";
             if (changed) {
                 const bool up = b.value > a.value;
-                h << "<span class=\"" << (up ? "up" : "down") << "\">" << (up ? "▲ +" : "▼ ")
+                h << "<span class=\"" << changeClass(a.better, up) << "\">" << (up ? "▲ +" : "▼ ")
                   << formatNumber(b.value - a.value, a.decimals) << percentChange(a.value, b.value)
                   << "</span>";
             } else {
@@ -324,13 +344,16 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
             }
             h << "</td>";
         }
-        h << "</tr>\n";
+        h << "<td>" << betterText(a.better) << "</td></tr>\n";
     }
     h << "</tbody>\n</table>\n";
     h << "<p class=\"note\">Averages are over the simulated days. Coins are counted when the visit that pays "
          "them "
          "ends; the player collects them later from the gifts screen. "
-      << (vs ? "Rows in yellow differ between the two settings files." : "Green: within 15% of the intent.")
+      << (vs ? "Rows in yellow differ between the two settings files; a change is green when it goes the "
+               "way the last column calls better for the player, red when it goes the other way, grey when "
+               "neither way is better."
+             : "Green: within 15% of the intent.")
       << "</p>\n";
 
     // Charts, grouped.
@@ -412,7 +435,13 @@ std::string reportHtml(const std::vector<SimulationRun>& runs) {
          "follow "
          "the settings' gaps between sessions (\"DurationBetweenSessions\", and "
          "\"NightDurationBetweenSessions\" "
-         "from 01:00 to 05:59). Day 1 starts at the first launch; every day is 24 hours. After the last day "
+         "from 01:00 to 05:59). Day 1 starts at the first launch; every day is 24 hours. A visit and the "
+         "coins it pays count for the day it began. A session counts wholly for the day it began, even when "
+         "it ends after the next day has begun: the coins collected, the refills and purchases made in it "
+         "and "
+         "the wallet and items at its end. A session's visits are those of its day from its start until the "
+         "next session of the day (the first session of a day also takes those since the day began, the last "
+         "one those until it ends), so the sessions of a day add up to the day. After the last day "
          "the "
          "game was opened once more, without playing, so that the visits of the last absence are counted. "
          "The "

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLeft = 64;
 constexpr int kRight = 18;
+constexpr int kLineMargin = 56;
 constexpr int kTop = 52;
 constexpr int kBottom = 44;
 constexpr const char* kFont = "font-family=\"DejaVu Sans, Verdana, sans-serif\"";
@@ -117,7 +118,9 @@ double chartDataTop(const Chart& chart) {
 
 std::string renderChart(const Chart& chart) {
     const int w = chart.width, h = chart.height;
-    const int plotW = w - kLeft - kRight, plotH = h - kTop - kBottom;
+    // Reference lines carry their value in a margin of their own, clear of the bars.
+    const int right = chart.lines.empty() ? kRight : kLineMargin;
+    const int plotW = w - kLeft - right, plotH = h - kTop - kBottom;
     double step = 1;
     const double top = niceTop(chart.yTop > 0 ? chart.yTop : chartDataTop(chart) * 1.05, &step);
     size_t n = 0;
@@ -163,8 +166,9 @@ std::string renderChart(const Chart& chart) {
     // Numbered axis.
     const int every = labelEvery(int(n), plotW);
     for (size_t i = 0; i < n; ++i) {
+        // Even steps from the first position: 1, 3, 5 rather than 1, 2, 4.
         const int number = chart.xStart + int(i);
-        if (i != 0 && number % every != 0) continue;
+        if (int(i) % every != 0) continue;
         out << "<text x=\"" << px(xCentre(i)) << "\" y=\"" << kTop + plotH + 15 << "\" " << kFont
             << " font-size=\"11\" text-anchor=\"middle\" fill=\"" << kAxis << "\">" << number << "</text>\n";
     }
@@ -228,11 +232,11 @@ std::string renderChart(const Chart& chart) {
         const double y = yAt(l.y);
         out << "<line x1=\"" << kLeft << "\" y1=\"" << px(y) << "\" x2=\"" << kLeft + plotW << "\" y2=\""
             << px(y) << "\" stroke=\"" << l.color << "\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
-        // A white halo keeps the label readable over the bars.
-        out << "<text x=\"" << kLeft + plotW - 4 << "\" y=\"" << px(y - 5) << "\" " << kFont
-            << " font-size=\"11\" font-weight=\"bold\" text-anchor=\"end\" fill=\"" << l.color
-            << "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\">" << escapeXml(l.label)
-            << "</text>\n";
+        // The legend names the line; its value stands beside its end, outside the plot.
+        const bool whole = std::fabs(l.y - std::round(l.y)) < 0.05;
+        out << "<text x=\"" << kLeft + plotW + 5 << "\" y=\"" << px(y + 4) << "\" " << kFont
+            << " font-size=\"11\" font-weight=\"bold\" fill=\"" << l.color << "\">"
+            << formatNumber(l.y, whole ? 0 : 1) << "</text>\n";
     }
     out << "</svg>\n";
     return out.str();
