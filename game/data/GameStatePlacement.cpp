@@ -345,7 +345,9 @@ void GameState::setLevel(const std::string& levelId) {
     for (const Location& l : newBowls.locations) reportSetUp("Bowl", l.item_id, l.space_id);
     for (const Location& l : newItems.locations) reportSetUp("Object", l.item_id, l.space_id);
 
-    // Visits end without paying: their cats sat in the room the player left.
+    // Visits that are over have earned their gifts: they pay into the jar first. The visits
+    // still going end without paying: their cats sat in the room the player left.
+    getAllCatVisits(now());
     if (auto& clear = goodsHooks().clearVisits) clear();
     if (auto& reset = goodsHooks().resetLevelScroller) reset();
 

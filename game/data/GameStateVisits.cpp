@@ -25,6 +25,9 @@ struct VisitMemory {
     bool loaded = false;
     // The stored text could not be read at all; it is kept aside before the next write.
     bool storedUnreadable = false;
+    // Some stored records could not be read and were left out; the stored text is kept as it
+    // is until the list changes, and kept aside then.
+    bool storedHasBadRecords = false;
     std::vector<CatVisit> visits;
     // The text this process wrote last; a read that changed nothing need not write it again.
     std::string written;
@@ -54,35 +57,45 @@ VisitMemory& memory() {
     return *m;
 }
 
-enum class StoredVisits { Good, Unreadable, BadEndTime };
+enum class StoredVisits { Good, Unreadable, BadRecords };
 
-// A list that is not a visit document at all reads as the empty list, its stored default. A list
-// that reads but holds an end time that is no date cannot be used; that is told apart so the
-// operation can end before anything changes.
-StoredVisits readStoredVisits(CatVisitContainer& out, std::string* problem = nullptr) {
-    const std::string text = store().getString(Keys::catVisitList, CatVisitContainer::emptyDocument);
+// A list that is not a visit document at all reads as the empty list, its stored default. A
+// record whose end time is no date is left out (with the reason in `problem`): one bad record
+// must not stop every other visit, nor the generator that reads the list.
+StoredVisits readStoredVisits(CatVisitContainer& out, std::string* text = nullptr,
+                              std::string* problem = nullptr) {
+    std::string stored = store().getString(Keys::catVisitList, CatVisitContainer::emptyDocument);
     try {
-        out = CatVisitContainer::fromJson(text);
+        out = CatVisitContainer::fromJson(stored);
     } catch (const StoredDataError& e) {
         if (problem) *problem = e.what();
         out = {};
         return StoredVisits::Unreadable;
     }
-    try {
-        for (const CatVisit& v : out.visits) v.getVisitEndTime();
-    } catch (const StoredDataError& e) {
-        if (problem) *problem = e.what();
-        return StoredVisits::BadEndTime;
-    }
-    return StoredVisits::Good;
+    const size_t before = out.visits.size();
+    std::erase_if(out.visits, [&](const CatVisit& v) {
+        try {
+            v.getVisitEndTime();
+            return false;
+        } catch (const StoredDataError& e) {
+            if (problem) {
+                if (!problem->empty()) *problem += "; ";
+                *problem += "cat " + std::to_string(v.cat_id) + " on " + v.space_id + ": " + e.what();
+            }
+            return true;
+        }
+    });
+    if (text) *text = std::move(stored);
+    return out.visits.size() == before ? StoredVisits::Good : StoredVisits::BadRecords;
 }
 
 std::vector<CatVisit>& loadedVisits() {
     VisitMemory& m = memory();
     if (m.loaded) return m.visits;
     CatVisitContainer doc;
+    std::string text;
     std::string problem;
-    switch (readStoredVisits(doc, &problem)) {
+    switch (readStoredVisits(doc, &text, &problem)) {
         case StoredVisits::Good:
             break;
         case StoredVisits::Unreadable:
@@ -90,8 +103,13 @@ std::vector<CatVisit>& loadedVisits() {
                        "); it reads as empty and is kept aside before it is replaced");
             m.storedUnreadable = true;
             break;
-        case StoredVisits::BadEndTime:
-            throw StoredDataError("stored visit list: " + problem);
+        case StoredVisits::BadRecords:
+            log::error("Visits: stored visits that cannot be read are left out (" + problem +
+                       "); the stored list is kept aside when it next changes");
+            m.storedHasBadRecords = true;
+            // Read as it stands: a read that ends no visit leaves it untouched.
+            m.written = std::move(text);
+            break;
     }
     m.visits = std::move(doc.visits);
     m.loaded = true;
@@ -203,7 +221,9 @@ std::vector<CatVisit> GameState::getAllCatVisits(const DateTime& now) {
                 lastLeaving = v->getVisitEndTime();
                 setLastLeavingTime(lastLeaving);
             }
-            const Gift g = getGift(v->cat_id, v->visit_time_minutes, now);
+            // Paid at the rate of the visit's own end, not of the moment the list is read: a
+            // player coming back at night is owed what the day's visits earned.
+            const Gift g = getGift(v->cat_id, v->visit_time_minutes, std::min(v->getVisitEndTime(), now));
             addPaid(paid, g);
             reports.push_back({{"cat_id", std::to_string(v->cat_id)},
                                {"duration", std::to_string(v->visit_time_minutes)},
@@ -237,7 +257,7 @@ std::vector<int32_t> GameState::visitingCatIds(const DateTime& time) {
 
 void GameState::saveCatVisits(std::vector<CatVisit> list) {
     VisitMemory& m = memory();
-    bool keepAside = m.storedUnreadable;
+    bool keepAside = m.storedUnreadable || m.storedHasBadRecords;
     if (!m.loaded && store().hasKey(Keys::catVisitList)) {
         // Never read in this process: look at what is about to be replaced.
         CatVisitContainer ignored;
@@ -249,6 +269,7 @@ void GameState::saveCatVisits(std::vector<CatVisit> list) {
     m.visits = std::move(list);
     m.loaded = true;
     m.storedUnreadable = false;
+    m.storedHasBadRecords = false;
 }
 
 std::optional<CatVisit> GameState::saveCatVisit(const Cat& cat, const std::string& cellId,

@@ -320,23 +320,18 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
         double(typical * (1.0f + CloudSettings::getVisitDurationDeviation())))
         forced = true;
 
-    // 2-3. The items, each with whether it has a free cell now (asked once: nothing frees a cell
-    // during the attempt, and its first visit ends it).
-    struct Candidate {
-        ItemWithCells* item;
-        bool hasFreeCell;
-    };
-    std::vector<Candidate> items;
-    bool anyCandidate = false;
+    // 2-3. The items with a free cell now (asked once: nothing frees a cell during the attempt,
+    // and its first visit ends it). A forced attempt never sends a seated cat away either: that
+    // would cut a paid visit short and waste the food it ate, so a replay of a full room would
+    // earn less than the same hours played.
+    std::vector<ItemWithCells*> items;
     for (SpaceToPlaceItem* place : spaces) {
         ItemWithCells* item = itemAt(*place);
         if (!item) continue;
         VisitSeating::setCurrentTime(*item, currentTime);
-        const bool free = !item->getNotOccupiedCells().empty();
-        items.push_back({item, free});
-        anyCandidate = anyCandidate || free || (forced && !item->getCatCells().empty());
+        if (!item->getNotOccupiedCells().empty()) items.push_back(item);
     }
-    if (!anyCandidate) return false;
+    if (items.empty()) return false;
 
     // 4-5. Random orders of the items and of the cats without a visit at `currentTime`.
     Random& random = Random::shared();
@@ -348,6 +343,12 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     // out before the (stable) sort gives the others the order they would have had among all.
     const HeldLaunchDelays held(currentTime);
     const LaunchDelays& delays = held.delays();
+    // A forced visit skips the cat's daily limit, but the replay of an absence is forced for
+    // most of its moments: the limit still holds there, counted for the replayed day.
+    const int32_t dailyLimit = CloudSettings::getVisitLimitation();
+    auto overDailyLimit = [&](const Cat& cat) {
+        return forced && GameState::getTodayCatVisits(cat.id, currentTime) >= dailyLimit;
+    };
     std::vector<std::pair<double, const Cat*>> keyed;
     const auto& roster = GameState::getAllCats();
     keyed.reserve(roster.size());
@@ -355,7 +356,7 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
         if (std::find(busy.begin(), busy.end(), cat->id) != busy.end()) continue;
         if (uniqueOnly && cat->type != CatType::Unique) continue;
         const double key = random.value();
-        if (delays.letIn(*cat)) keyed.emplace_back(key, cat.get());
+        if (delays.letIn(*cat) && !overDailyLimit(*cat)) keyed.emplace_back(key, cat.get());
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -363,10 +364,8 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     std::vector<const Cat*> ordinary;
     for (const auto& [key, cat] : keyed) (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
 
-    // 6-7.
-    if (forced) std::erase_if(items, [](const Candidate& c) { return c.item->id == kEmptyItem; });
-    const auto withFreeCell =
-        std::count_if(items.begin(), items.end(), [](const Candidate& c) { return c.hasFreeCell; });
+    // 6.
+    if (forced) std::erase_if(items, [](const ItemWithCells* item) { return item->id == kEmptyItem; });
 
     // 8. Special guests keep to the daily limit, keep apart, and sleep in.
     const DateTime lastGuest =
@@ -383,10 +382,9 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
 
     // 9-11.
     const std::vector<JsonAnimations>& catalogue = GameState::getJsonAnimations();
-    for (const Candidate& candidate : items) {
-        ItemWithCells& item = *candidate.item;
+    for (ItemWithCells* candidate : items) {
+        ItemWithCells& item = *candidate;
         if (logging) log::debug("CatGenerator: item " + item.getTitle());
-        if (!candidate.hasFreeCell && (!forced || withFreeCell > 0)) continue;
         const std::set<std::string>& itemAnimations = item.getAllAllowedAnimations();
         if (guestsMayCome) {
             for (const Cat* guest : guests) {

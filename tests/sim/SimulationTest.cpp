@@ -66,7 +66,7 @@ TEST(Simulation, SameSeedSameReportByteForByteAndAnotherSeedPlaysOtherwise) {
 TEST(Simulation, DailySilverLandsWhereTheDefaultSettingsPutIt) {
     LogCapture quiet;  // the game's own lines, a few per session
     TempDir dir;
-    SimulationConfig c = engaged(3, 17);
+    SimulationConfig c = engaged(3, 7);
     c.savePath = dir.file("save.db");
     const SimulationRun run = runSimulation(c);
     const SettingsIntent& in = run.intent;

@@ -404,7 +404,7 @@ TEST_F(Records, AnUnreadableVisitListReadsEmptyAndIsKeptAsideWhenRewritten) {
     EXPECT_EQ(storedText(tp, Keys::catVisitList), "{\"visits\":[]}");
 }
 
-TEST_F(Records, AVisitWhoseEndIsNoDateEndsTheOperationWithoutChangingAnything) {
+TEST_F(Records, AVisitWhoseEndIsNoDateIsLeftOutAndTheOthersArePaid) {
     servePlainPayments();
     const DateTime done = now().addMinutes(-5);
     CatVisitContainer doc{{CatVisit(done, 1, "a", 60, "Animation_1", 0, "", true, ""),
@@ -413,18 +413,18 @@ TEST_F(Records, AVisitWhoseEndIsNoDateEndsTheOperationWithoutChangingAnything) {
     const std::string text = doc.toJson();
     tp.store->setString(Keys::catVisitList, text);
 
-    EXPECT_THROW(GameState::getAllCatVisits(now()), StoredDataError);
-    EXPECT_THROW(GameState::getAllCatVisits(now()), StoredDataError);
-    // Neither visit was paid (not even the readable one, which would be paid again next time).
-    EXPECT_TRUE(GameState::getGifts().empty());
-    EXPECT_EQ(storedText(tp, Keys::catVisitList), text);
-    // Moving to another room replaces the list: the old text is kept first.
-    GameState::saveCatVisits({});
+    EXPECT_TRUE(GameState::getAllCatVisits(now()).empty());
+    // The readable visit is over and paid, once; the unreadable one is gone from the list, and
+    // its text was kept aside before the list was written again.
+    ASSERT_EQ(GameState::getGifts().size(), 1u);
+    EXPECT_EQ(GameState::getGifts()[0].cat_id, 1);
+    EXPECT_EQ(storedText(tp, Keys::catVisitList), "{\"visits\":[]}");
     bool kept = false;
     for (const auto& [key, value] : tp.store->all())
         if (key.rfind("cat_visits_backup_", 0) == 0) kept = std::get<std::string>(value) == text;
     EXPECT_TRUE(kept);
     EXPECT_TRUE(GameState::getAllCatVisits(now()).empty());
+    EXPECT_EQ(GameState::getGifts().size(), 1u);
 }
 
 TEST_F(Records, UnreadableEmotionsReadAsNoneAndAreKeptAsideWhenReplaced) {

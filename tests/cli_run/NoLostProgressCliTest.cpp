@@ -1,0 +1,116 @@
+// `pawvilla-cli run` on saves that once locked a player out: the built program on real save
+// files, looked at afterwards with `pawvilla-cli prefs dump`.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "game/data/CloudSettings.h"
+#include "game/data/GameState.h"
+#include "tests/support/RunProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace pawvilla {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = PAWVILLA_BINARY_DIR "/hosts/cli/pawvilla-cli";
+
+DateTime at(const char* iso) {
+    return *DateTime::parseIso(iso, DateTimeKind::Local);
+}
+
+std::string dateText(const char* iso) {
+    return GameState::dateTime2String(at(iso));
+}
+
+class NoLostProgressCli : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(kCli)) << kCli << " was not built"; }
+
+    ProcessResult cli(std::vector<std::string> args) {
+        args.insert(args.begin(), kCli);
+        auto r = runProcess(args, "",
+                            {{"XDG_DATA_HOME", dir.file("xdg")},
+                             {"HOME", dir.file("home")},
+                             {"TZ", "UTC"},
+                             {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
+        EXPECT_EQ(r.signal, 0) << "crashed: " << r.err;
+        return r;
+    }
+
+    ProcessResult run(const std::string& start, const std::string& duration, const std::string& script = "",
+                      const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args = {"run", "--save", save, "--start", start, "--for", duration};
+        if (!script.empty()) {
+            const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
+            std::ofstream(file) << script;
+            args.insert(args.end(), {"--script", file});
+        }
+        args.insert(args.end(), more.begin(), more.end());
+        return cli(args);
+    }
+
+    void set(const std::string& key, const std::string& flag, const std::string& value) {
+        auto r = cli({"prefs", "set", key, flag, value, "--save", save});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+
+    nlohmann::json dump() {
+        auto r = cli({"prefs", "dump", "--save", save});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return nlohmann::json::parse(r.out, nullptr, false);
+    }
+
+    int analyticsCount(const std::string& event) {
+        int n = 0;
+        std::ifstream in(dir.file("analytics.jsonl"));
+        for (std::string line; std::getline(in, line);)
+            if (nlohmann::json::parse(line).at("event") == event) ++n;
+        return n;
+    }
+
+    TempDir dir;
+    std::string save = dir.file("save.db");
+    int scripts = 0;
+};
+
+// A save whose visit list holds one record with an end that is no date: cats still come, and
+// the record's text is kept aside when the list is written again.
+TEST_F(NoLostProgressCli, ASaveWithOneBrokenVisitRecordStillGetsVisits) {
+    ASSERT_EQ(run("2026-12-20T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
+    set("is_tutorial_finished", "--int", "1");
+    set("placed_items_TwoStoriedHouseScene", "--string",
+        R"({"locations":[{"item_id":"L_Sofa1","space_id":"TSH_g0_l1"},)"
+        R"({"item_id":"S_Basket1","space_id":"TSH_g0_s1"}]})");
+    set("placed_bowls_TwoStoriedHouseScene", "--string",
+        R"({"locations":[{"item_id":"Bowl4","space_id":"TSH_g0_food"}]})");
+    set("AvailableFood_TSH_g0_food", "--float", "100");
+    const std::string broken =
+        R"({"visits":[{"visit_end_time":"tomorrow","cat_id":2,"space_id":"TSH_g0_l1_c0",)"
+        R"("visit_time_minutes":60,"animation":"Animation_1","imitationCatId":0,)"
+        R"("imitationAnimation":"","caught":true,"hat":""}]})";
+    set("cat_visits", "--string", broken);
+    // The player left the room three hours before coming back.
+    set("next_gen_time_0", "--string", dateText("2026-12-22T07:00:00"));
+
+    auto r = run("2026-12-22T10:00:00", "5s");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("tomorrow"), std::string::npos) << "the broken record is reported: " << r.err;
+    EXPECT_GT(analyticsCount("c_cat_arrived"), 0);
+
+    auto saved = dump();
+    bool kept = false;
+    for (const auto& [key, value] : saved.items())
+        if (key.rfind("cat_visits_backup_", 0) == 0) kept = value.at("value") == broken;
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(saved.at("cat_visits").at("value").get<std::string>().find("tomorrow"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pawvilla
