@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, then builds and runs the whole test suite:
-# the normal build, the sanitizer build (which also proves the core builds without the desktop
-# host), and a bounded fuzzing pass when clang is present.
+# the format check, the normal build, the sanitizer build (which also proves the core builds
+# without the desktop host), and a bounded fuzzing pass when clang is present. Warnings are errors
+# in every build here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 
+echo "== format (clang-format)"
+scripts/check-format.sh
+
 echo "== build and test (default)"
-cmake --preset default
+cmake --preset default -DPAWVILLA_WERROR=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
 echo "== build and test (address + undefined-behaviour sanitizers, no desktop host)"
-cmake --preset sanitize -DPAWVILLA_DESKTOP=OFF
+cmake --preset sanitize -DPAWVILLA_DESKTOP=OFF -DPAWVILLA_WERROR=ON
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
