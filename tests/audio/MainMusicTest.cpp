@@ -9,6 +9,7 @@
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
 #include "game/audio/PlaySoundOnStart.h"
+#include "platform/null/NullServices.h"
 #include "tests/support/FakeAudio.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestPlatform.h"
@@ -222,15 +223,14 @@ TEST_F(MainMusicTest, SoundsComeFromTemplateData) {
 }
 
 TEST_F(MainMusicTest, WithoutAudioEverythingStaysSilent) {
-    LogCapture log;
-    platform().audio.reset();
+    // A host without sound leaves the platform's silent audio in place.
+    platform().audio = std::make_shared<NullAudio>();
     MainMusic& music = player();
     music.PlayMusic();
     music.playClickButton(0.6f);
     music.StopMusic();
     EXPECT_TRUE(music.oneShotPlayers.empty());
     EXPECT_TRUE(audio->plays().empty());
-    EXPECT_TRUE(log.contains("no audio"));
 }
 
 }  // namespace

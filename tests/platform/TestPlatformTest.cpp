@@ -9,7 +9,9 @@
 namespace pawvilla {
 namespace {
 
-TEST(TestPlatform, InstallsFakesAndLeavesAnEmptyPlatform) {
+TEST(TestPlatform, InstallsFakesAndLeavesTheNullServices) {
+    std::shared_ptr<KeyValueStore> fakeStore;
+    std::shared_ptr<Analytics> fakeAnalytics;
     {
         TestPlatform tp;
         EXPECT_EQ(platform().store, tp.store);
@@ -23,10 +25,13 @@ TEST(TestPlatform, InstallsFakesAndLeavesAnEmptyPlatform) {
         EXPECT_NE(platform().store, old);
         EXPECT_FALSE(platform().store->hasKey("money"));
         EXPECT_TRUE(tp.analytics->events().empty());
+        fakeStore = tp.store;
+        fakeAnalytics = tp.analytics;
     }
-    EXPECT_FALSE(platform().store);
-    EXPECT_FALSE(platform().clock);
-    EXPECT_FALSE(platform().analytics);
+    EXPECT_EQ(platform().missingPort(), nullptr);
+    EXPECT_FALSE(platform().store == fakeStore);
+    EXPECT_FALSE(platform().analytics == fakeAnalytics);
+    EXPECT_TRUE(platform().store->all().empty());
 }
 
 TEST(FakeClock, WallAndUptimeMoveTogetherUnlessTheWallJumps) {

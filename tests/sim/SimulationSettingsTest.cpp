@@ -50,6 +50,7 @@ TEST(SimulationSettings, RefusedFilesSayWhichKeyAndValueAndWhy) {
 
 TEST(SimulationSettings, AcceptedFileKeepsItsTextsAndLeavesThePlatformAsItWas) {
     TestPlatform tp;
+    const std::shared_ptr<RemoteSettings> before = platform().remoteSettings;
     TempDir dir;
     const std::string path = dir.file("tuning.json");
     // The float reader takes designers' number styles; the night gap is unused when night is off.
@@ -66,7 +67,7 @@ TEST(SimulationSettings, AcceptedFileKeepsItsTextsAndLeavesThePlatformAsItWas) {
     EXPECT_EQ(settingTextFor(*r.settings, "DailySilverCoinsAmount"), "280");
 
     // The check served the values only while it ran.
-    EXPECT_EQ(platform().remoteSettings, nullptr);
+    EXPECT_EQ(platform().remoteSettings, before);
     EXPECT_FLOAT_EQ(CloudSettings::getVisitThreshold(), 50.0f);
 }
 

@@ -18,7 +18,7 @@ void TestPlatform::install() {
     p.analytics = analytics;
     p.localization = localization;
     p.links = links;
-    p.remoteSettings = remoteSettings;
+    if (remoteSettings) p.remoteSettings = remoteSettings;  // else the built-in values only
     installPlatform(std::move(p));
 }
 

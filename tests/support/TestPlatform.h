@@ -1,5 +1,5 @@
 #pragma once
-// Installs a fresh set of fakes into `platform()` for one test and leaves an empty platform
+// Installs a fresh set of fakes into `platform()` for one test and leaves the null services
 // behind, so no test sees another's services or saved values.
 //
 //   TestPlatform tp;
@@ -30,7 +30,8 @@ public:
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<FakeLocalization> localization;
     std::shared_ptr<FakeLinkOpener> links;
-    // Left empty: tests that need remote settings install their own before calling `install`.
+    // Left empty (the built-in values only): tests that need remote settings install their own
+    // before calling `install`.
     std::shared_ptr<RemoteSettings> remoteSettings;
 
     // Puts the members above into `platform()` again, after a test replaced one of them.
