@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "game/menus/StartupHooks.h"
+#include "game/data/StartupHooks.h"
 
 namespace pawvilla {
 namespace {

@@ -12,10 +12,10 @@
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/ProgrammedMotions.h"
+#include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
-#include "game/visits/CatVisit.h"
 #include "game/visits/VisitSeating.h"
 
 namespace pawvilla {

@@ -13,12 +13,12 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/Version.h"
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
+#include "game/data/PlaceGroup.h"
 #include "game/data/PlacedItemContainer.h"
+#include "game/data/SavedCatEmotion.h"
 #include "game/data/StoredDataError.h"
-#include "game/goods/PlaceGroup.h"
-#include "game/visits/CatVisit.h"
-#include "game/visits/Gift.h"
-#include "game/visits/SavedCatEmotion.h"
 
 namespace pawvilla {
 

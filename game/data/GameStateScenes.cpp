@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/data/GameState.h"
-#include "game/scenes/SceneNames.h"
+#include "game/data/SceneNames.h"
 
 namespace pawvilla {
 namespace {

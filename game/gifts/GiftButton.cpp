@@ -11,9 +11,9 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/SceneNames.h"
-#include "game/scenes/ScreenKit.h"
+#include "game/data/SceneNames.h"
+#include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {

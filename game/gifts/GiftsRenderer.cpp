@@ -12,8 +12,8 @@
 #include "game/audio/MainMusic.h"
 #include "game/cats/Cat.h"
 #include "game/data/GameState.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/ScreenKit.h"
+#include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {

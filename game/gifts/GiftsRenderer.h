@@ -7,7 +7,7 @@
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "game/visits/Gift.h"
+#include "game/data/Gift.h"
 
 namespace pawvilla {
 

@@ -8,8 +8,8 @@
 #include "engine/Text.h"
 #include "game/gifts/GiftsRenderer.h"
 #include "game/gifts/MoneyIndicator.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/ScreenKit.h"
+#include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {

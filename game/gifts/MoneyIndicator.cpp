@@ -10,7 +10,7 @@
 #include "engine/Text.h"
 #include "game/data/GameState.h"
 #include "game/gifts/FloatingText.h"
-#include "game/scenes/ScreenKit.h"
+#include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 

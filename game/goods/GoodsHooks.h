@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "game/data/PlaceGroup.h"
 #include "game/goods/BowlCarrier.h"
-#include "game/goods/PlaceGroup.h"
 
 namespace pawvilla {
 

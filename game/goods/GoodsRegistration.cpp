@@ -4,12 +4,12 @@
 
 #include "engine/Templates.h"
 #include "game/data/GameState.h"
+#include "game/data/StartupHooks.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/Level.h"
-#include "game/menus/StartupHooks.h"
 
 namespace pawvilla {
 

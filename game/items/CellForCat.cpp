@@ -7,7 +7,7 @@
 #include "engine/Templates.h"
 #include "game/cats/Cat.h"
 #include "game/cats/CatAnimation.h"
-#include "game/level/UniqueId.h"
+#include "game/items/UniqueId.h"
 
 namespace pawvilla {
 

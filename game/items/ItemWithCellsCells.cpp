@@ -11,15 +11,12 @@
 #include "game/cats/Cat.h"
 #include "game/cats/CatAnimation.h"
 #include "game/cats/CatRoster.h"
-#include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
-#include "game/goods/Bowl.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/NestedFields.h"
 #include "game/items/CellForCat.h"
 #include "game/items/ItemLongPress.h"
 #include "game/items/ItemMotion.h"
-#include "game/level/SpaceGroup.h"
 
 namespace pawvilla {
 namespace {
@@ -150,24 +147,6 @@ std::optional<std::string> ItemWithCells::generateAnimation(const std::string& c
     const std::vector<std::string>* catAnimations = CatRoster::animationsFor(cat.visual_type);
     if (!catAnimations) return std::nullopt;
     return cell->generateAnimation(*catAnimations, animations, blackList, Random::shared());
-}
-
-Bowl* ItemWithCells::getNearestBowl() {
-    if (!spaceGroupsCollected_) {
-        spaceGroupsCollected_ = true;
-        if (Engine* e = Engine::instance())
-            for (SpaceGroup* g : e->findObjectsOfType<SpaceGroup>(true)) spaceGroups_.emplace_back(g);
-    }
-    std::string placeId = GameState::getSpaceIdForItem(id).value_or(staticSpaceId);
-    const bool oneBowl = CloudSettings::getOneBowlModeEnabled();
-    for (const Ref<SpaceGroup>& ref : spaceGroups_) {
-        SpaceGroup* group = ref.get();
-        if (!group) continue;
-        Bowl* bowl = group->getBowl();
-        if (!bowl) continue;
-        if (oneBowl || group->containsSpace(placeId)) return bowl;
-    }
-    return nullptr;
 }
 
 void ItemWithCells::setState(int state, std::shared_ptr<const CatAnimation> catAnimation) {

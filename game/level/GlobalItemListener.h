@@ -9,8 +9,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "game/shop/ItemListener.h"
-#include "game/shop/SceneType.h"
+#include "game/goods/ItemListener.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

@@ -9,14 +9,14 @@
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/GameState.h"
+#include "game/data/SceneNames.h"
 #include "game/gifts/GiftButton.h"
 #include "game/gifts/MoneyIndicator.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelHooks.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/SceneNames.h"
-#include "game/scenes/ScreenKit.h"
-#include "game/shop/LevelsSaleButton.h"
+#include "game/level/LevelsSaleButton.h"
+#include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 

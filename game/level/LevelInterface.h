@@ -7,7 +7,7 @@
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

@@ -15,8 +15,8 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
+#include "game/data/PlaceGroup.h"
 #include "game/goods/BowlCarrier.h"
-#include "game/goods/PlaceGroup.h"
 #include "game/level/SpaceToPlaceItem.h"
 
 namespace pawvilla {

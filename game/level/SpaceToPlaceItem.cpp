@@ -8,9 +8,9 @@
 #include "game/food/BowlFill.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Goods.h"
+#include "game/items/UniqueId.h"
 #include "game/level/ExtensionZone.h"
 #include "game/level/TwoSpacesContainer.h"
-#include "game/level/UniqueId.h"
 
 namespace pawvilla {
 namespace {

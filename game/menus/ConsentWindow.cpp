@@ -6,7 +6,7 @@
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
-#include "game/scenes/SceneNames.h"
+#include "game/data/SceneNames.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {

@@ -5,10 +5,10 @@
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/data/SceneNames.h"
+#include "game/data/StartupHooks.h"
 #include "game/menus/LevelLoader.h"
 #include "game/menus/MigrationHelper.h"
-#include "game/menus/StartupHooks.h"
-#include "game/scenes/SceneNames.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {

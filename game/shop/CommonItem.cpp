@@ -8,17 +8,17 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
+#include "game/food/FoodRating.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
 #include "game/goods/Goods.h"
+#include "game/goods/ItemListener.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/goods/Level.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/ScreenKit.h"
-#include "game/shop/FoodRating.h"
 #include "game/shop/ItemHelpers.h"
-#include "game/shop/ItemListener.h"
 #include "game/shop/ShopText.h"
+#include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

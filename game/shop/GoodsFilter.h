@@ -12,7 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "game/goods/GoodsType.h"
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

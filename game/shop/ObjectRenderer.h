@@ -17,7 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/goods/GoodsType.h"
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

@@ -9,9 +9,9 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
-#include "game/scenes/SceneButtons.h"
 #include "game/shop/PaginatorLayout.h"
 #include "game/shop/ShopText.h"
+#include "game/ui/SceneButtons.h"
 
 namespace pawvilla {
 

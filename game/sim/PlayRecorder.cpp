@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/data/StoredDataError.h"
-#include "game/visits/CatVisit.h"
-#include "game/visits/Gift.h"
 
 namespace pawvilla {
 namespace {

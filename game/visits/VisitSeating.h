@@ -10,7 +10,7 @@
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "game/visits/CatVisit.h"
+#include "game/data/CatVisit.h"
 
 namespace pawvilla {
 

@@ -17,10 +17,10 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
-#include "game/menus/StartupHooks.h"
+#include "game/data/SceneNames.h"
+#include "game/data/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScript.h"
-#include "game/scenes/SceneNames.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/cli/Commands.h"
 #include "platform/HeadlessAudio.h"

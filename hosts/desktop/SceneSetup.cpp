@@ -1,7 +1,7 @@
 #include "hosts/desktop/SceneSetup.h"
 
+#include "game/data/SceneNames.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SceneNames.h"
 
 namespace pawvilla {
 

@@ -5,7 +5,7 @@
 #include "game/cats/CatRoster.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
-#include "game/menus/StartupHooks.h"
+#include "game/data/StartupHooks.h"
 #include "tests/cats/CatsFixture.h"
 #include "tests/support/LogCapture.h"
 

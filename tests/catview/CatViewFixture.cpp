@@ -6,7 +6,7 @@
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatProfile.h"
 #include "game/goods/ItemWithCells.h"
-#include "game/level/UniqueId.h"
+#include "game/items/UniqueId.h"
 #include "game/visits/VisitSeating.h"
 
 namespace pawvilla {

@@ -10,9 +10,9 @@
 #include "game/cats/Cat.h"
 #include "game/data/GameState.h"
 #include "game/data/PrefsCodec.h"
+#include "game/data/SceneNames.h"
 #include "game/gifts/GiftButton.h"
 #include "game/gifts/GiftsRenderer.h"
-#include "game/scenes/SceneNames.h"
 #include "tests/gifts/GiftsFixture.h"
 
 namespace pawvilla {

@@ -7,12 +7,12 @@
 #include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/data/SceneNames.h"
 #include "game/gifts/FloatingText.h"
 #include "game/gifts/GiftButton.h"
 #include "game/gifts/GiftsRenderer.h"
 #include "game/gifts/GiftsScene.h"
 #include "game/gifts/MoneyIndicator.h"
-#include "game/scenes/SceneNames.h"
 #include "tests/support/GameEngine.h"
 
 namespace pawvilla {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/visits/Gift.h"
+#include "game/data/Gift.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/support/FakeAudio.h"
 #include "tests/support/TestPlatform.h"

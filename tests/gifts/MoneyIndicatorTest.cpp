@@ -7,9 +7,9 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
+#include "game/data/SceneNames.h"
 #include "game/gifts/FloatingText.h"
 #include "game/gifts/MoneyIndicator.h"
-#include "game/scenes/SceneNames.h"
 #include "tests/gifts/GiftsFixture.h"
 
 namespace pawvilla {

@@ -5,6 +5,7 @@
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
+#include "game/data/StartupHooks.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/GoodsRegistration.h"
@@ -15,7 +16,6 @@
 #include "game/level/LevelScenes.h"
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceToPlaceItem.h"
-#include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/GameEngine.h"
 

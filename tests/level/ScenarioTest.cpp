@@ -10,6 +10,7 @@
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
 #include "game/data/PrefsCodec.h"
+#include "game/data/StartupHooks.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/GoodsRegistration.h"
@@ -18,7 +19,6 @@
 #include "game/level/LevelScenes.h"
 #include "game/level/PlacingScript.h"
 #include "game/menus/GlobalPauseListener.h"
-#include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TestPlatform.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/Image.h"
 #include "engine/Node.h"
-#include "game/shop/FoodRating.h"
+#include "game/food/FoodRating.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/engine/EngineTestKit.h"
 

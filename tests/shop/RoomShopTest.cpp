@@ -12,10 +12,10 @@
 #include "engine/Text.h"
 #include "game/data/GameState.h"
 #include "game/goods/Level.h"
+#include "game/level/LevelsSaleButton.h"
 #include "game/level/PlacingScript.h"
 #include "game/shop/InteriorShop.h"
 #include "game/shop/LevelPreview.h"
-#include "game/shop/LevelsSaleButton.h"
 #include "game/ui/dialogs/PopUpMessage.h"
 #include "tests/shop/ShopFixture.h"
 

@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/sim/PlayRecorder.h"
-#include "game/visits/CatVisit.h"
-#include "game/visits/Gift.h"
 
 namespace pawvilla {
 namespace {

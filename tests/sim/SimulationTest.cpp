@@ -9,10 +9,10 @@
 #include <set>
 
 #include "game/data/CloudSettings.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/report/SimulationReport.h"
-#include "game/visits/Gift.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

@@ -5,8 +5,8 @@
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
+#include "game/data/StartupHooks.h"
 #include "game/menus/GlobalPauseListener.h"
-#include "game/menus/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/Platform.h"
 

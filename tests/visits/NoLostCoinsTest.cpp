@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
-#include "game/visits/CatGenerator.h"
-#include "game/visits/CatVisit.h"
+#include "game/level/CatGenerator.h"
 #include "tests/visits/VisitLevelFixture.h"
 
 namespace pawvilla {

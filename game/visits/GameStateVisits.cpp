@@ -10,10 +10,10 @@
 #include "base/Random.h"
 #include "game/cats/Cat.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/DocumentBackup.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
-#include "game/visits/DocumentBackup.h"
 #include "game/visits/VisitHooks.h"
 #include "platform/Platform.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/UniqueId.h"
+#include "game/items/UniqueId.h"
 
 #include "base/Log.h"
 #include "engine/Node.h"

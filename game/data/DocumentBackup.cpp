@@ -1,4 +1,4 @@
-#include "game/visits/DocumentBackup.h"
+#include "game/data/DocumentBackup.h"
 
 #include "base/Log.h"
 #include "platform/Platform.h"

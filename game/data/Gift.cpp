@@ -1,7 +1,7 @@
-#include "game/visits/Gift.h"
+#include "game/data/Gift.h"
 
+#include "game/data/RecordJson.h"
 #include "game/data/StoredDataError.h"
-#include "game/visits/RecordJson.h"
 
 namespace pawvilla {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/SceneButtons.h"
+#include "game/ui/SceneButtons.h"
 
 #include "base/Log.h"
 #include "engine/Button.h"

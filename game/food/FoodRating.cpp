@@ -1,4 +1,4 @@
-#include "game/shop/FoodRating.h"
+#include "game/food/FoodRating.h"
 
 #include "engine/Engine.h"
 #include "engine/Image.h"

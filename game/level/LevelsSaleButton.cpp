@@ -1,4 +1,4 @@
-#include "game/shop/LevelsSaleButton.h"
+#include "game/level/LevelsSaleButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,9 @@
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/data/SceneNames.h"
 #include "game/goods/Level.h"
-#include "game/scenes/SceneButtons.h"
-#include "game/scenes/SceneNames.h"
+#include "game/ui/SceneButtons.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 

@@ -1,10 +1,10 @@
-#include "game/visits/CatVisit.h"
+#include "game/data/CatVisit.h"
 
 #include <utility>
 
 #include "game/data/GameState.h"
+#include "game/data/RecordJson.h"
 #include "game/data/StoredDataError.h"
-#include "game/visits/RecordJson.h"
 
 namespace pawvilla {
 

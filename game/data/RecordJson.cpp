@@ -1,4 +1,4 @@
-#include "game/visits/RecordJson.h"
+#include "game/data/RecordJson.h"
 
 #include <limits>
 

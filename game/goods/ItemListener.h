@@ -4,7 +4,7 @@
 // tells it which list it serves, so that the same tap buys in the shop and places from storage.
 #include <memory>
 
-#include "game/shop/SceneType.h"
+#include "game/goods/SceneType.h"
 
 namespace pawvilla {
 

@@ -1,4 +1,4 @@
-#include "game/menus/StartupHooks.h"
+#include "game/data/StartupHooks.h"
 
 namespace pawvilla {
 

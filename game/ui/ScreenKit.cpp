@@ -1,4 +1,4 @@
-#include "game/scenes/ScreenKit.h"
+#include "game/ui/ScreenKit.h"
 
 #include <algorithm>
 #include <cmath>

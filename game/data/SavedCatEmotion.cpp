@@ -1,10 +1,10 @@
-#include "game/visits/SavedCatEmotion.h"
+#include "game/data/SavedCatEmotion.h"
 
 #include <utility>
 
 #include "game/data/GameState.h"
+#include "game/data/RecordJson.h"
 #include "game/data/StoredDataError.h"
-#include "game/visits/RecordJson.h"
 
 namespace pawvilla {
 

@@ -1,4 +1,4 @@
-#include "game/visits/CatGenerator.h"
+#include "game/level/CatGenerator.h"
 
 #include <algorithm>
 #include <unordered_map>
