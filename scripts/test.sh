@@ -24,7 +24,7 @@ ctest --preset sanitize -j "$jobs"
 
 if command -v clang++ >/dev/null 2>&1 && [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzzing (bounded)"
-  cmake --preset fuzz
+  cmake --preset fuzz -DPAWVILLA_WERROR=ON
   cmake --build --preset fuzz -j "$jobs"
   scripts/run-fuzzers.sh build/fuzz "${PAWVILLA_FUZZ_SECONDS:-20}"
 fi
