@@ -220,12 +220,12 @@ Bowl* CatGenerator::zoneBowl(const std::string& firstSpace) const {
 
 Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPlaceItem>> spaceRefs,
                                              bool sceneUpdate, bool uniqueOnly, bool forced) {
-    // 1. The dearest food of the catalogue, against which the zone's food shortens the delay.
+    // The dearest food of the catalogue, against which the zone's food shortens the delay.
     int highestBowlPrice = 0;
     for (const auto& bowl : GameState::getBowls())
         highestBowlPrice = std::max(highestBowlPrice, bowl->getAbsPrice());
 
-    // 2-3. A restart in play waits a little before the first attempt.
+    // A restart in play waits a little before the first attempt.
     DateTime t = sceneUpdate ? now() : GameState::getNextGenerationTime(zone);
     if (sceneUpdate && !uniqueOnly) {
         const int delay = CloudSettings::getTimerStartDelay();
@@ -234,12 +234,14 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
         t = now();
     }
 
-    // 4.
+    // A zone that never generated starts now; one whose next time lies ahead waits for it (and
+    // shows when that is).
     if (t.isMin()) t = now();
     published(zone) = t;
     if (t > now()) co_await waitRealtime((t - now()).totalSeconds());
 
-    // 5.
+    // One attempt per generation time, for as long as the zone has goods and food in its bowl;
+    // times already past (the time away) are replayed one a frame.
     for (;;) {
         const std::vector<SpaceToPlaceItem*> spaces = live(spaceRefs);
         setCurrentTimeForItems(spaces, t);
@@ -270,7 +272,7 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
             co_await nextFrame();
     }
 
-    // 6. Cats that left while nobody generated leave the items too.
+    // Cats that left while nobody generated leave the items too.
     const std::vector<SpaceToPlaceItem*> spaces = live(spaceRefs);
     setCurrentTimeForItems(spaces, now().addSeconds(-6));
     setCurrentTimeForItems(spaces, now());
@@ -312,7 +314,7 @@ void CatGenerator::loadVisitors() {
 
 bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces, const DateTime& currentTime,
                                     int activeCats, bool uniqueOnly, bool forced) {
-    // 1. The second visit of the game is guaranteed, and so is any visit begun so long ago that
+    // The second visit of the game is guaranteed, and so is any visit begun so long ago that
     // it would be over by now.
     const float typical = CloudSettings::getCatVisitDuration(currentTime);
     if (GameState::getCounter(Keys::Counters::catVisitsTotal) == 1) forced = true;
@@ -320,7 +322,7 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
         double(typical * (1.0f + CloudSettings::getVisitDurationDeviation())))
         forced = true;
 
-    // 2-3. The items with a free cell now (asked once: nothing frees a cell during the attempt,
+    // The items with a free cell now (asked once: nothing frees a cell during the attempt,
     // and its first visit ends it). A forced attempt never sends a seated cat away either: that
     // would cut a paid visit short and waste the food it ate, so a replay of a full room would
     // earn less than the same hours played.
@@ -333,7 +335,7 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     }
     if (items.empty()) return false;
 
-    // 4-5. Random orders of the items and of the cats without a visit at `currentTime`.
+    // Random orders of the items and of the cats without a visit at `currentTime`.
     Random& random = Random::shared();
     random.shuffle(items);
     const std::vector<int32_t> busy = GameState::visitingCatIds(currentTime);
@@ -364,10 +366,10 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
     std::vector<const Cat*> ordinary;
     for (const auto& [key, cat] : keyed) (cat->type == CatType::Unique ? guests : ordinary).push_back(cat);
 
-    // 6.
+    // The empty item is only for guests' own visits: a forced attempt never uses it.
     if (forced) std::erase_if(items, [](const ItemWithCells* item) { return item->id == kEmptyItem; });
 
-    // 8. Special guests keep to the daily limit, keep apart, and sleep in.
+    // Special guests keep to the daily limit, keep apart, and sleep in.
     const DateTime lastGuest =
         GameState::getEventTime(Keys::Events::lastUniqueCatVisitTime, DateTime::minValue());
     // Until the guests' wait after the first launch is over, the decision refuses each of them
@@ -380,7 +382,8 @@ bool CatGenerator::generateInSpaces(const std::vector<SpaceToPlaceItem*>& spaces
          (currentTime - lastGuest).totalMinutes() >= double(CloudSettings::getUniqueCatsIntervalMin())) &&
         GameState::getTodayUniqueCatsVisits(currentTime) < CloudSettings::getMaxUniqueCatsPerDay();
 
-    // 9-11.
+    // Item by item in their random order, the guests are asked first, then the ordinary cats;
+    // the first cat that comes ends the attempt.
     const std::vector<JsonAnimations>& catalogue = GameState::getJsonAnimations();
     for (ItemWithCells* candidate : items) {
         ItemWithCells& item = *candidate;

@@ -156,7 +156,7 @@ void CommonItem::fill() {
     const Goods& g = *goods_;
     const GoodsType kind = g.getGoodsType();
 
-    // 1. Title, with what an exchange gives.
+    // The title; an exchange also says what it gives.
     std::string text = kind == GoodsType::interior ? shopTextOr(g.title, g.title) : g.getTitle();
     if (auto* ex = dynamic_cast<const Exchange*>(&g)) {
         const int gives = g.getPriceMoney() > 0 ? ex->goldToReceive : ex->moneyToReceive;
@@ -164,20 +164,20 @@ void CommonItem::fill() {
     }
     if (Text* t = title.get()) t->setText(text);
 
-    // 2. Picture.
+    // The shop picture, or the item's own when it has none for the shop.
     if (Image* p = picture.get()) {
         SpriteRef sprite = g.getShopSprite();
         p->setSprite(sprite ? sprite : g.getDefaultSprite());
         p->setPreserveAspect(true);
     }
 
-    // 3. Status and price.
+    // Status and price; free goods and those the list shows without price show none.
     updateStatus();
     const bool showPrice = helper_->showsPrice(g) && g.getAbsPrice() != 0;
     if (Node* area = priceArea.get()) area->setActive(showPrice);
     if (Text* p = price.get()) p->setText(showPrice ? helper_->priceText(g) : std::string());
 
-    // 4. Background and currency.
+    // Unique goods stand out by their background; the icon names the price's currency.
     const bool silver = g.getPriceMoney() > 0;
     const bool gold = !silver && g.getPriceGold() > 0;
     setSprite(background.get(), g.unique ? uniqueBackground : commonBackground);
@@ -186,7 +186,7 @@ void CommonItem::fill() {
         icon->node().setActive(silver || gold);
     }
 
-    // 5. Size of furniture.
+    // Furniture says whether it needs a large place or fits a small one.
     if (Image* s = sizeIcon.get()) {
         auto* item = dynamic_cast<const ItemWithCells*>(&g);
         s->node().setActive(item != nullptr);

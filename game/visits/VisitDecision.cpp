@@ -104,16 +104,18 @@ bool LaunchDelays::guestsWaitOver() const {
 
 bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const DateTime& currentTime,
                 bool force, const std::vector<std::string>* animations, bool blackList) {
-    // 2-3. Delays after the first launch. (The bowl the item eats from, step 1, is looked up
-    // once the gates are passed: finding it reads the placements, and most candidates stop here.)
+    // A new player meets the cats a few at a time: the delays after the first launch come first.
+    // (The bowl the item eats from is looked up only once the gates are passed: finding it reads
+    // the placements, and most candidates stop here.)
     const LaunchDelays delays = LaunchDelays::at(currentTime);
     if (!delays.letIn(cat)) return false;
 
-    // 4. The cat's daily limit.
+    // A cat comes only so often a day, unless the visit is forced.
     if (!force && GameState::getTodayCatVisits(cat.id, currentTime) >= CloudSettings::getVisitLimitation())
         return false;
 
-    // 5. The special guests' limits and rules.
+    // Special guests wait longer after the first launch, share a daily limit and may have a
+    // rule of their own.
     std::unique_ptr<IUniqueCatCondition> condition;
     if (cat.type == CatType::Unique && !force) {
         if (!delays.guestsWaitOver()) return false;
@@ -125,7 +127,8 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
 
     Bowl* bowl = item.getNearestBowl();
 
-    // 6-7. The score.
+    // The score: a random draw plus how much this cat likes company, the food in the nearest bowl
+    // and this kind of item.
     float score = float(Random::shared().range(0, 100));
     if (!force) {
         const int32_t maxVisitors = CloudSettings::getMaxVisitors();
@@ -139,13 +142,14 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
                  float(goodsLikeTerm(cat.temperament, item.activityType));
     }
 
-    // 8-9.
+    // Only a score above the threshold brings the cat; a forced visit always comes.
     if (log::willWrite(LogLevel::Debug))
         log::debug("TryToVisit: " + joinTime(currentTime) + " " + std::to_string(cat.id) + " " + item.id +
                    " " + std::to_string(score));
     if (!(score > CloudSettings::getVisitThreshold()) && !force) return false;
 
-    // 10-11. A cell and an animation both the cell and the cat can play.
+    // A free cell (any cell when forced), tried in random order, with an animation both the cell
+    // and the cat can play.
     std::vector<std::string> cells = item.getNotOccupiedCells();
     if (force && cells.empty()) cells = item.getAllCellsIds();
     Random::shared().shuffle(cells);
@@ -167,12 +171,12 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     }
     if (cell.empty()) return false;
 
-    // 12. How long the cat stays.
+    // How long the cat stays: the typical stay at this time, spread by the deviation either way.
     const float typical = CloudSettings::getCatVisitDuration(currentTime);
     const float spread = typical * CloudSettings::getVisitDurationDeviation();
     const float minutes = typical + Random::shared().range(-spread, spread);
 
-    // 13. Its share of food, in proportion to its stay.
+    // Its share of food, in proportion to its stay; a cat that finds no food does not stay.
     bool fed = false;
     if (bowl) {
         const float share = 100.0f / float(CloudSettings::getSessionCatsSemiNumber()) / typical * minutes;
@@ -181,7 +185,7 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     }
     if (!fed && !force) return false;
 
-    // 14. The imitating guest borrows another cat's look.
+    // The imitating guest borrows another cat's look.
     int32_t imitationCatId = 0;
     std::string imitationAnimation;
     if (cat.id == kImitatingGuestId && condition) {
@@ -191,31 +195,31 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
         }
     }
 
-    // 15.
+    // The stay as decided, for anyone following the visits in the debug log.
     if (log::willWrite(LogLevel::Debug)) {
         log::debug("Visit time minutes: " + std::to_string(minutes));
         log::debug("Visit start time: " + joinTime(currentTime));
     }
 
-    // 16. A holiday hat; cats in houses go without.
+    // A holiday hat; cats in houses go without.
     std::string hat;
     if (auto picture = HatPicker::getRandomHat(); picture && item.activityType != ActivityType::House)
         hat = HatPicker::hatName(*picture);
 
-    // 17. A borrowed look stays until the player uncovers it.
+    // A borrowed look stays until the player uncovers it.
     const bool imitating = imitationCatId != 0 && imitationCatId != cat.id && !imitationAnimation.empty();
     const bool caught = !imitating;
 
-    // 18. Record it.
+    // Record it before seating, so the visit survives a crash in the frame that shows it.
     const auto visit = GameState::saveCatVisit(cat, cell, currentTime.addMinutes(minutes), currentTime,
                                                animation, imitationCatId, imitationAnimation, caught, hat);
     if (!visit) return false;
 
-    // 19. Seat the cat; a live arrival shows its effect, a replayed one does not.
+    // Seat the cat; a live arrival shows its effect, a replayed one does not.
     const bool live = std::abs((currentTime - now()).totalSeconds()) < 5.0;
     VisitSeating::setCat(item, double(minutes) * 60.0, live, currentTime, *visit);
 
-    // 20-21.
+    // The guest's rule learns that it came (it may space out its next visit).
     if (condition) condition->afterAppearanceAction();
     return true;
 }
