@@ -58,6 +58,7 @@ int64_t clampTicks(int64_t t) {
 
 int64_t roundedMillis(double value, double scale) {
     double millis = value * scale + (value >= 0 ? 0.5 : -0.5);
+    if (std::isnan(millis)) return 0;      // no span at all rather than an undefined conversion
     if (millis > 3.2e14) millis = 3.2e14;  // beyond the calendar either way; clamped later
     if (millis < -3.2e14) millis = -3.2e14;
     return int64_t(millis);

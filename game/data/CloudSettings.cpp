@@ -1,5 +1,7 @@
 #include "game/data/CloudSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -94,6 +96,7 @@ void CloudSettings::sync(bool firstLaunch) {
     std::map<std::string, std::string> defaults;
     for (const SettingDefault& d : defaultsTable()) defaults.emplace(d.key, settingText(d.value));
     service->setDefaults(defaults);
+    service->setValueCheck(&CloudSettings::checkServedValue);
 
     // The completion may arrive on a worker thread: it touches only the service's activation
     // and the queue. A weak reference keeps a late completion from resurrecting a service that
@@ -186,7 +189,12 @@ float CloudSettings::getFloat(const std::string& key) {
 
 float CloudSettings::getGoodsPriceCoefficient() {
     if (const auto* s = settings()) return s->goodsPriceCoefficient;
-    return getFloat("GoodsPriceCoefficient");
+    // Served values outside the range are already refused; the clamp keeps prices sane even for a
+    // service that does not check what it activates.
+    const float value = getFloat("GoodsPriceCoefficient");
+    const SettingRange range = *findDefault("GoodsPriceCoefficient")->range;
+    if (!(value >= float(range.min))) return float(range.min);
+    return std::min(value, float(range.max));
 }
 float CloudSettings::getSociabilityEffect() {
     if (const auto* s = settings()) return s->sociabilityEffect;
@@ -566,28 +574,80 @@ std::string CloudSettings::getKeyByNotificationType(int32_t type) {
     }
 }
 
-TimeSpan CloudSettings::readTimeOfDay(const std::string& key) {
-    const std::string text = getString(key);
-    // A window may be served wrapped in double quotes ("\"08:30\""); they are not part of it.
-    std::string_view t = text;
+namespace {
+
+// "HH:MM", possibly wrapped in double quotes (a window may be served as "\"08:30\""); anything
+// after a second colon is ignored.
+bool parseTimeOfDay(std::string_view t, int64_t& hours, int64_t& minutes) {
     while (!t.empty() && t.front() == '"') t.remove_prefix(1);
     while (!t.empty() && t.back() == '"') t.remove_suffix(1);
-
     const size_t colon = t.find(':');
-    if (colon == std::string_view::npos) throw SettingParseError(key, text, "a time of day (hours:minutes)");
+    if (colon == std::string_view::npos) return false;
     std::string_view minutesText = t.substr(colon + 1);
     minutesText = minutesText.substr(0, minutesText.find(':'));
-
-    auto part = [&](std::string_view s) {
-        int64_t v = 0;
-        if (!detail::parseDecimalLong(s, v) || v < INT32_MIN || v > INT32_MAX) {
-            throw SettingParseError(key, text, "a time of day (hours:minutes)");
-        }
-        return v;
+    auto part = [](std::string_view s, int64_t& out) {
+        return detail::parseDecimalLong(s, out) && out >= INT32_MIN && out <= INT32_MAX;
     };
-    const int64_t hours = part(t.substr(0, colon));
-    const int64_t minutes = part(minutesText);
+    return part(t.substr(0, colon), hours) && part(minutesText, minutes);
+}
+
+// A range end as a designer would write it: whole numbers without an exponent.
+std::string rangeEnd(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(int64_t(v));
+    return CloudSettings::settingText(v);
+}
+
+}  // namespace
+
+TimeSpan CloudSettings::readTimeOfDay(const std::string& key) {
+    const std::string text = getString(key);
+    int64_t hours = 0, minutes = 0;
+    if (!parseTimeOfDay(text, hours, minutes))
+        throw SettingParseError(key, text, "a time of day (hours:minutes)");
     return TimeSpan{hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute};
+}
+
+std::optional<std::string> CloudSettings::checkServedValue(const std::string& key, const std::string& text) {
+    const SettingDefault* d = findDefault(key);
+    if (!d) return std::nullopt;
+    auto inRange = [&](double v) -> std::optional<std::string> {
+        if (d->range && (v < d->range->min || v > d->range->max))
+            return "outside " + rangeEnd(d->range->min) + " to " + rangeEnd(d->range->max);
+        return std::nullopt;
+    };
+    if (d->reading == SettingReading::TimeOfDay) {
+        int64_t hours = 0, minutes = 0;
+        if (!parseTimeOfDay(text, hours, minutes) || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+            return std::string("not a time of day such as \"09:00\"");
+        return std::nullopt;
+    }
+    const bool asFloat = d->reading == SettingReading::Float || d->type() == SettingType::Float ||
+                         d->type() == SettingType::Double;
+    if (asFloat) {
+        float v = 0;
+        try {
+            v = parseFloat(text);
+        } catch (const SettingParseError&) {
+            return std::string("not a number in the float range");
+        }
+        if (!std::isfinite(v)) return std::string("not a finite number");
+        return inRange(double(v));
+    }
+    switch (d->type()) {
+        case SettingType::Int: {
+            int64_t v = 0;
+            if (!detail::parseDecimalLong(text, v)) return std::string("not a whole number");
+            if (v < INT32_MIN || v > INT32_MAX) return std::string("not a 32-bit whole number");
+            return inRange(double(v));
+        }
+        case SettingType::Bool: {
+            bool b = false;
+            if (!detail::parseBoolText(text, b)) return std::string("not true or false");
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 TimeSpan CloudSettings::getPushStart(int32_t type) {

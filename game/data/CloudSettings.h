@@ -7,7 +7,9 @@
 // the next read. The one exception is the snapshot of the ten settings the visit model reads the
 // most (CachedSettings), which the visit replay holds while it runs.
 //
-// A served value that cannot be read as the getter's type throws SettingParseError.
+// Served values are checked when they are activated (checkServedValue): one that its getter could
+// not use, or that lies outside the range documented beside its default, is dropped and that
+// key keeps its default. A getter that still meets unreadable text throws SettingParseError.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,9 +30,25 @@ using SettingValue = std::variant<int32_t, float, double, bool, std::string>;
 
 enum class SettingType { Int, Float, Double, Bool, Text };
 
+// How the getters read a setting, where that is not simply the type of its default.
+enum class SettingReading {
+    AsDefault,
+    Float,      // an integer default read as a float
+    TimeOfDay,  // "HH:MM", hours 0 to 23 and minutes 0 to 59
+};
+
+// The values a numeric setting may take, both ends included. Without one an integer setting may
+// take any 32-bit value and a float any finite one.
+struct SettingRange {
+    double min;
+    double max;
+};
+
 struct SettingDefault {
     std::string key;
     SettingValue value;
+    std::optional<SettingRange> range{};
+    SettingReading reading = SettingReading::AsDefault;
 
     SettingType type() const { return static_cast<SettingType>(value.index()); }
 };
@@ -67,6 +85,11 @@ public:
     // How a typed default is handed to the service: "true"/"false", decimal integers, and the
     // shortest text that reads back as the same float or double.
     static std::string settingText(const SettingValue& value);
+
+    // Why a served text cannot be used for this setting ("not a whole number", "outside 1 to
+    // 1000"), or none when its getter can use it. Keys without a default are not judged here:
+    // no getter reads them. The game and the simulator judge settings by this alone.
+    static std::optional<std::string> checkServedValue(const std::string& key, const std::string& text);
 
     // ---- Typed access --------------------------------------------------------------------
 

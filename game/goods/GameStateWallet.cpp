@@ -101,7 +101,18 @@ void GameState::addMoney(int amount) {
     moneyEvent()(balance);
 }
 
+namespace {
+// Spending a negative amount would add coins: always a fault of the caller, never the player's.
+bool refusedAsNegative(const char* what, int amount) {
+    if (amount >= 0) return false;
+    log::error(std::string(what) + "(" + std::to_string(amount) +
+               ") refused: a negative amount cannot be spent");
+    return true;
+}
+}  // namespace
+
 bool GameState::spendMoney(int amount) {
+    if (refusedAsNegative("spendMoney", amount)) return false;
     const int current = getMoney();
     if (current < amount) return false;
     store().setInt(Keys::money, current - amount);
@@ -116,6 +127,7 @@ void GameState::addGold(int amount) {
 }
 
 bool GameState::spendGold(int amount) {
+    if (refusedAsNegative("spendGold", amount)) return false;
     const int current = getGold();
     if (current < amount) return false;
     store().setInt(Keys::gold, current - amount);

@@ -91,7 +91,10 @@ bool Goods::isGoodsBought() const {
 int Goods::effectivePrice(int catalogue, int& cache) const {
     watchPauses();
     if (cache == -1) {
-        cache = static_cast<int>(CloudSettings::getGoodsPriceCoefficient() * static_cast<float>(catalogue));
+        // Never below zero, whatever the catalogue or the settings say: a negative price would pay
+        // the player for buying.
+        const double price = double(CloudSettings::getGoodsPriceCoefficient()) * double(catalogue);
+        cache = price > 0 ? int(std::min(price, double(kMaxPrice))) : 0;
     }
     return cache;
 }
@@ -105,7 +108,10 @@ int Goods::getPriceGold() const {
 }
 
 int Goods::getAbsPrice() const {
-    return getPriceMoney() + getPriceGold() * CloudSettings::getGoldExchangeRate();
+    const int64_t silver =
+        int64_t(std::max(0, getPriceMoney())) +
+        int64_t(std::max(0, getPriceGold())) * int64_t(CloudSettings::getGoldExchangeRate());
+    return int(std::clamp<int64_t>(silver, 0, kMaxPrice));
 }
 
 void Goods::setSpaceId(const std::string& spaceId) {

@@ -75,6 +75,8 @@ public:
     virtual int getPriceGold() const;
     // The value in silver: silver price plus gold price at "GoldExchangeRate".
     virtual int getAbsPrice() const;
+    // No price charged or compared exceeds this, so sums of prices stay within an int.
+    static constexpr int kMaxPrice = 100'000'000;
 
     void setSpaceId(const std::string& spaceId);
     // The place a shown copy stands at; empty for catalogue records and list copies.

@@ -200,6 +200,17 @@ void CatGenerator::catchUp(bool uniqueOnly) {
         active[zone] = !zones[zone].done() && published(zone) < now();
     };
     while (active[kStartZone] || active[kExtensionZone]) {
+        if (catchUpSteps_ >= kMaxCatchUpSteps) {
+            // Only settings far off their defaults time the zones this densely. The rest of the
+            // absence is left out, and both zones go on from now.
+            log::warning("The visits of the time away were replayed for " + std::to_string(catchUpSteps_) +
+                         " generation times and no further; visits go on from now");
+            for (int zone : {kStartZone, kExtensionZone}) {
+                GameState::setNextGenerationTime(zone, now());
+                published(zone) = now();
+            }
+            break;
+        }
         if (active[kStartZone] && (!(szTime > ezTime) || !active[kExtensionZone])) step(kStartZone);
         if (active[kExtensionZone] && (szTime > ezTime || !active[kStartZone])) step(kExtensionZone);
     }
@@ -261,7 +272,8 @@ Routine CatGenerator::startGenerateForSpaces(int zone, std::vector<Ref<SpaceToPl
         float next = delay + Random::shared().range(-spread, spread);
         if (highestBowlPrice > 0)
             next -= CloudSettings::getFoodDelayEffect() * float(bowlPrice) / float(highestBowlPrice);
-        next = std::max(next, kMinimumDelayMinutes);
+        // Also catches a NaN, which would leave t where it is and the zone spinning.
+        if (!(next >= kMinimumDelayMinutes)) next = kMinimumDelayMinutes;
 
         t = t.addMinutes(next);
         GameState::setNextGenerationTime(zone, t);

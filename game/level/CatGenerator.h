@@ -35,6 +35,9 @@ public:
     static constexpr int kExtensionZone = 1;
     // The shortest delay between two generation times, in minutes (about ten seconds).
     static constexpr float kMinimumDelayMinutes = 0.17f;
+    // The most generation times one return replays (a month away at the defaults takes about
+    // 4000; at the shortest delay the settings allow, a month takes about 500000).
+    static constexpr int kMaxCatchUpSteps = 200'000;
 
     // The generation time each zone published last (the minimum date before its first).
     DateTime szTime;

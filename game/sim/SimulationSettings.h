@@ -2,7 +2,8 @@
 // The settings a simulation runs on: a designer's settings file, in the same JSON document form
 // the remote settings source serves ({"VisitThreshold": 45, "FoodDelayEffect": "12.5"}), laid
 // over the built-in defaults. A file is checked before anything runs: it must be JSON, name only
-// keys the game knows, and hold values that the game's own getters can read, so that a typo
+// keys the game knows, and hold values that the game itself would use (the check the game makes
+// when it activates served values: type and range), so that a typo
 // stops the tool with the key and the value instead of quietly simulating the defaults.
 #include <map>
 #include <optional>
@@ -26,9 +27,8 @@ struct SimulationSettingsResult {
 // Reads and checks a settings file.
 SimulationSettingsResult readSimulationSettings(const std::string& path);
 
-// Checks values against the game's settings table and getters: the first fault found, in key
-// order, or none. The getters are read with these values served over the defaults; whatever
-// platform was installed before is installed again afterwards.
+// Checks values against the game's settings table and its check of served values: the first
+// fault found, in key order, or none.
 std::optional<std::string> checkSettingValues(const std::map<std::string, std::string>& values);
 
 // The value a setting has in a simulation with `settings`: the file's text, else the default's.

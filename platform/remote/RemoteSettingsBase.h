@@ -14,6 +14,7 @@ namespace pawvilla {
 class RemoteSettingsBase : public RemoteSettings {
 public:
     void setDefaults(const std::map<std::string, std::string>& defaults) override;
+    void setValueCheck(SettingValueCheck check) override;
     FetchStatus lastFetchStatus() const override;
     bool activate() override;
     std::optional<std::string> getString(const std::string& key) const override;
@@ -31,6 +32,7 @@ protected:
 private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> defaults_;
+    SettingValueCheck check_;
     std::map<std::string, std::string> active_;
     std::optional<std::map<std::string, std::string>> fetched_;
     FetchStatus status_ = FetchStatus::NoFetchYet;

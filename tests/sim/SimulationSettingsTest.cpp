@@ -34,7 +34,7 @@ TEST(SimulationSettings, RefusedFilesSayWhichKeyAndValueAndWhy) {
         {"{\"SociabilityEffect\": \"ten\"}", {"\"SociabilityEffect\"", "\"ten\""}},
         {"{\"RefillBowlPushStart\": \"nine\"}", {"\"RefillBowlPushStart\"", "\"nine\"", "time of day"}},
         {"{\"FoodDelayEffect\": {\"value\": 3}}", {"\"FoodDelayEffect\"", "no plain value"}},
-        {"{\"DurationBetweenSessions\": 0}", {"\"DurationBetweenSessions\"", "\"0\"", "at least one minute"}},
+        {"{\"DurationBetweenSessions\": 0}", {"\"DurationBetweenSessions\"", "\"0\"", "outside 1 to 10080"}},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,10 +53,10 @@ TEST(SimulationSettings, AcceptedFileKeepsItsTextsAndLeavesThePlatformAsItWas) {
     const std::shared_ptr<RemoteSettings> before = platform().remoteSettings;
     TempDir dir;
     const std::string path = dir.file("tuning.json");
-    // The float reader takes designers' number styles; the night gap is unused when night is off.
+    // The float reader takes designers' number styles.
     writeFile(path,
               "{\"VisitThreshold\": 60, \"FoodDelayEffect\": \"12,5\", \"EnableOneBowlMode\": true,"
-              " \"NightSessionTimeEnabled\": false, \"NightDurationBetweenSessions\": 0,"
+              " \"NightSessionTimeEnabled\": false, \"NightDurationBetweenSessions\": 600,"
               " \"FoodNotificationFrequency \": 3}");
     const SimulationSettingsResult r = readSimulationSettings(path);
     ASSERT_TRUE(r.settings) << r.error;

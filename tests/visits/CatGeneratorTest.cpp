@@ -159,6 +159,23 @@ TEST_F(Generator, TheDelayNeverFallsBelowTheFloor) {
     EXPECT_TRUE(generator()->isZoneRunning(CatGenerator::kStartZone));
 }
 
+// At the densest timing the settings allow and with nobody let in, two months away hold far more
+// generation times than one return replays: the replay stops at its cap and the zones go on
+// from now instead of replaying the rest frame by frame.
+TEST_F(Generator, TheReplayOfAVeryLongAbsenceStopsAtItsCapAndGoesOnFromNow) {
+    veteranPlayer(90);
+    startRoom();
+    serve({{"FoodDelayEffect", "1440"}, {"MaxVisitors", "0"}});
+    GameState::setNextGenerationTime(0, now().addDays(-60));
+    GameState::setNextGenerationTime(1, now().addDays(-60));
+    openLevel();
+
+    EXPECT_EQ(generator()->lastCatchUpSteps(), CatGenerator::kMaxCatchUpSteps);
+    EXPECT_GE(GameState::getNextGenerationTime(0), now().addSeconds(-1));
+    EXPECT_TRUE(generator()->isZoneRunning(CatGenerator::kStartZone));
+    EXPECT_EQ(food(kStartFood), 100.0f) << "nobody came";
+}
+
 TEST_F(Generator, AQuickRestartWakesOnlyTheZoneOfThePlaceAndAnEmptyBowlStopsIt) {
     veteranPlayer();
     expandLevel();
