@@ -13,6 +13,9 @@ class Image;
 
 class Bowl : public Goods {
 public:
+    // The food a cat brings as a gift: never sold, and once owned it never runs out.
+    static constexpr char kGiftFoodId[] = "Bowl5";
+
     // The shop's pack offer: this many portions for `priceForPack` gold.
     int portionsPerPack = 3;
     int priceForPack = 0;
@@ -32,8 +35,9 @@ public:
     std::string getTitle() const override;
     void inventoryAction() override;
     void place(const std::string& spaceId) override;
-    // Food can always be bought again.
+    // Food can always be bought again, except the gift food, which is not sold at all.
     bool isGoodsBought() const override { return false; }
+    bool isForSale() const { return id != kGiftFoodId; }
 
 protected:
     void readFields(FieldReader& fields) override;

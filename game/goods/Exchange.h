@@ -1,6 +1,8 @@
 #pragma once
 // A currency exchange: paid in silver it gives gold, paid in gold it gives silver. It has exactly
-// one non-zero catalogue price.
+// one non-zero catalogue price, and that price is what it costs: the price coefficient that tunes
+// the shop stays off the exchange rates, or a coefficient below one would make buying gold and
+// selling it back pay more than it cost.
 #include "game/goods/Goods.h"
 
 namespace pawvilla {
@@ -18,6 +20,8 @@ public:
     // `title` is a localisation key.
     std::string getTitle() const override;
     bool isGoodsBought() const override { return false; }
+    int getPriceMoney() const override { return priceMoney; }
+    int getPriceGold() const override { return priceGold; }
 
 protected:
     void readFields(FieldReader& fields) override;

@@ -190,7 +190,11 @@ void FoodDialog::start() {
             close();
         }));
 
+    // The gift food is not sold: it has a page only once a cat has brought it.
     foods = GameState::getBowlsForShop();
+    std::erase_if(foods, [](const auto& food) {
+        return !food->isForSale() && GameState::getAvailableFoodPortions(food->id) <= 0;
+    });
     std::stable_sort(foods.begin(), foods.end(), [](const auto& a, const auto& b) {
         if (a->getAbsPrice() != b->getAbsPrice()) return a->getAbsPrice() < b->getAbsPrice();
         return a->title < b->title;
@@ -270,9 +274,10 @@ void FoodDialog::onPageChanged(int page) {
     if (page < 0 || page >= int(foods.size())) return;
     const bool active = page == activeElement;
     if (ProgressBar* bar = progress.get()) bar->node().setActive(active);
-    const bool hasPortions = GameState::getAvailableFoodPortions(foods[size_t(page)]->id) > 0;
+    const Bowl& food = *foods[size_t(page)];
+    const bool hasPortions = GameState::getAvailableFoodPortions(food.id) > 0;
     if (Button* b = refillButton.get()) b->node().setActive(hasPortions);
-    if (Button* b = buyButton.get()) b->node().setActive(!hasPortions);
+    if (Button* b = buyButton.get()) b->node().setActive(!hasPortions && food.isForSale());
     const bool full = active && progress && progress->value() > kFullEnough;
     if (Button* b = refillButton.get()) b->setInteractable(!full);
     if (Button* b = refillHintButton.get()) b->node().setActive(full);
@@ -282,6 +287,28 @@ void FoodDialog::refillBowl() {
     playClick();
     const int page = currentPage();
     if (page < 0 || page >= int(foods.size())) return;
+    // Another kind throws away what is left of this one: the player is asked first.
+    if (page != activeElement && GameState::getAvailableFood(spaceId_) > 0) {
+        DialogManager* dialogs = DialogManager::instance();
+        if (!dialogs) return;
+        Ref<FoodDialog> self(this);
+        const std::string kind = foods[size_t(page)]->id;
+        dialogs->showConfirmationDialog(
+            localizedText("FoodDialog_SwitchWarning"), {},
+            [self, kind](bool yes, const std::any&) {
+                FoodDialog* d = self.get();
+                if (!yes || !d) return;
+                const int now = d->currentPage();
+                if (now < 0 || now >= int(d->foods.size()) || d->foods[size_t(now)]->id != kind) return;
+                d->refill(now);
+            },
+            "SwitchFoodConfirmation", true);
+        return;
+    }
+    refill(page);
+}
+
+void FoodDialog::refill(int page) {
     if (page != activeElement) {
         activeElement = page;
         bowl_ = foods[size_t(page)];
@@ -302,6 +329,7 @@ void FoodDialog::buyFood() {
     const int page = currentPage();
     if (page < 0 || page >= int(foods.size())) return;
     Bowl& food = *foods[size_t(page)];
+    if (!food.isForSale()) return;
     const int money = food.getPriceMoney();
     const int gold = food.getPriceGold();
     if (GameState::getMoney() >= money && GameState::getGold() >= gold) {

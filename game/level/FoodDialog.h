@@ -49,6 +49,7 @@ public:
     int currentPage() const;
 
     void onPageChanged(int page);
+    // Refills with the page's food; changing to another food while some is left asks first.
     void refillBowl();
     void buyFood();
     void close();
@@ -57,6 +58,7 @@ public:
     void onDestroy() override;
 
 private:
+    void refill(int page);
     void buildPages();
     float fillLevel() const;
     void showFill(float level);

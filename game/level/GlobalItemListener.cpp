@@ -26,6 +26,16 @@ constexpr bool kAtOnce = true;
 
 }  // namespace
 
+std::string packOfferText(const Bowl& bowl) {
+    // "{0}": the portions in the pack, "{1}": its price in gold.
+    std::string text = localizedText("General_15");
+    for (const auto& [mark, value] : {std::pair<std::string, int>{"{0}", bowl.portionsPerPack},
+                                      std::pair<std::string, int>{"{1}", bowl.priceForPack}})
+        if (auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), std::to_string(value));
+    return text;
+}
+
 GlobalItemListener& GlobalItemListener::shared() {
     Engine& e = engine();
     for (GlobalItemListener* l : e.persistentRoot().getComponentsInChildren<GlobalItemListener>(true))
@@ -64,7 +74,8 @@ void GlobalItemListener::onItemClicked(const std::shared_ptr<Goods>& goods) {
             showPlacingDialog(localizedText("General_3"), goods);
         }
     } else if (sceneType == SceneType::Shop) {
-        if (!goods->isGoodsBought()) {
+        const auto* bowl = dynamic_cast<const Bowl*>(goods.get());
+        if (!goods->isGoodsBought() && (!bowl || bowl->isForSale())) {
             if (goods->haveEnoughMoney()) {
                 showBuyingDialog(goods);
             } else if (DialogManager* dialogs = DialogManager::instance()) {
@@ -125,8 +136,10 @@ void GlobalItemListener::showBuyingDialog(const std::shared_ptr<Goods>& goods) {
 void GlobalItemListener::offerPack(const std::shared_ptr<Goods>& goods) {
     DialogManager* dialogs = DialogManager::instance();
     if (!dialogs) return;
+    const auto* offered = dynamic_cast<const Bowl*>(goods.get());
+    if (!offered) return;
     dialogs->showConfirmationDialog(
-        localizedText("General_15"), {},
+        packOfferText(*offered), {},
         [goods](bool yes, const std::any&) {
             const auto* bowl = dynamic_cast<const Bowl*>(goods.get());
             if (!bowl) return;

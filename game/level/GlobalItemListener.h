@@ -14,8 +14,12 @@
 
 namespace pawvilla {
 
+class Bowl;
 class Goods;
 class Text;
+
+// The shop's pack offer for a food, in the player's language, with the portions and the price.
+std::string packOfferText(const Bowl& bowl);
 
 class GlobalItemListener : public Component, public ItemListener {
 public:

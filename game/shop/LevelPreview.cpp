@@ -361,6 +361,16 @@ void LevelPreview::buyFull() {
         "BuyingConfirmation", true);
 }
 
+// The question, and what the player leaves behind: the cats visiting now go home, and the food
+// left in the bowls moves along with the player while the bowls here are emptied.
+std::string LevelPreview::moveInText() {
+    std::string text = shopText("General_14");
+    if (!GameState::getAllCatVisits(platform().clock->now()).empty())
+        text += "\n" + shopText("Rooms_MoveCatsLeave");
+    if (GameState::getAllAvailableFood() > 0) text += "\n" + shopText("Rooms_MoveFoodMoves");
+    return text;
+}
+
 void LevelPreview::setUpLevel(bool needConfirmation) {
     if (!level_) return;
     std::shared_ptr<Level> room = level_;
@@ -371,7 +381,7 @@ void LevelPreview::setUpLevel(bool needConfirmation) {
     DialogManager* dialogs = DialogManager::instance();
     if (!dialogs) return;
     dialogs->showConfirmationDialog(
-        shopText("General_14"), {},
+        moveInText(), {},
         [room](bool yes, const std::any&) {
             if (yes) room->inventoryAction();
         },

@@ -80,6 +80,8 @@ public:
     void buyFull();
     // Makes the room the active one and opens it, after asking when `needConfirmation`.
     void setUpLevel(bool needConfirmation);
+    // The move-in question with what moving leaves behind.
+    static std::string moveInText();
 
     void awake() override;
     void onDestroy() override;

@@ -78,7 +78,8 @@ std::vector<std::shared_ptr<Goods>> ObjectRenderer::getItemsToRender() const {
                 append(out, GameState::getBoughtItems());
             break;
         case GoodsType::food:
-            append(out, GameState::getBowls());
+            for (const auto& bowl : GameState::getBowls())
+                if (!shop || bowl->isForSale()) out.push_back(bowl);
             break;
         case GoodsType::exchange:
             append(out, GameState::getAllExchanges());

@@ -215,6 +215,7 @@ TEST_F(FoodDialogTest, RefillingWithTheBoughtFoodEmptiesTheBowlFirstAndFillsItTo
     tap("BuyFoodButton");
     ASSERT_EQ(GameState::getAvailableFoodPortions("Bowl3"), 1);
     tap("RefillButton");
+    tap("YesButton");  // the food left in the bowl goes
     EXPECT_EQ(GameState::getAllPlacedBowls().locations.at(0).item_id, "Bowl3");
     EXPECT_FLOAT_EQ(GameState::getAvailableFood(kPlace), 100);
     EXPECT_EQ(GameState::getAvailableFoodPortions("Bowl3"), 0);

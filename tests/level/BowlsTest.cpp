@@ -111,6 +111,11 @@ TEST_F(Bowls, TappingABowlOpensItsRefillDialogWhichRefillsAndChangesTheFood) {
     ASSERT_TRUE(visible(dialog->refillButton));
     ASSERT_EQ(engine->tapNode("RefillButton"), Engine::TapResult::Delivered);
     frames(2);
+    // The basic food left in the bowl would be thrown away: the player is asked first.
+    EXPECT_EQ(placedBowls(), "Bowl1@TSH_g1_food Bowl1@TSH_g0_food");
+    frames(30);  // past the dialog's opening
+    ASSERT_EQ(engine->tapNode("YesButton"), Engine::TapResult::Delivered);
+    frames(2);
     EXPECT_EQ(placedBowls(), "Bowl1@TSH_g1_food Bowl2@TSH_g0_food");
     EXPECT_FLOAT_EQ(GameState::getAvailableFood("TSH_g0_food"), 100);
     EXPECT_EQ(GameState::getAvailableFoodPortions("Bowl2"), 0);
@@ -118,6 +123,8 @@ TEST_F(Bowls, TappingABowlOpensItsRefillDialogWhichRefillsAndChangesTheFood) {
 }
 
 TEST_F(Bowls, AFoodRewardOpensTheRefillDialogOnItsPageAsTheLevelOpens) {
+    // The gift food a minigame hands over: owned first, then its page is opened.
+    GameState::buyBowl("Bowl5", 1);
     PlacingScript::requests().bowlId = "Bowl5";
     openLevel();
     frames(30);
