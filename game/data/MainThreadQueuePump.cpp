@@ -1,4 +1,4 @@
-#include "game/scenes/MainThreadQueuePump.h"
+#include "game/data/MainThreadQueuePump.h"
 
 #include "game/data/MainThreadQueue.h"
 

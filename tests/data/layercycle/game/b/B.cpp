@@ -1,0 +1,3 @@
+#include "game/b/B.h"
+
+#include "game/c/C.h"

@@ -1,0 +1,3 @@
+#include "game/c/C.h"
+
+#include "game/a/A.h"
