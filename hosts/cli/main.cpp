@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "hosts/cli/Commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Pawvilla command-line host"};
+    app.set_version_flag("--version", std::string("pawvilla-cli ") + PAWVILLA_VERSION_STRING);
     app.require_subcommand(1);
     pawvilla::addPrefsCommands(app);
     pawvilla::addSettingsCommands(app);

@@ -208,7 +208,7 @@ bool DesktopRun::openTarget() {
             realDisplay() ? SDL_GetError() : "no X11 or Wayland session");
         return false;
     }
-    placementFile_ = env_.dataFolder + "/window.json";
+    placementFile_ = env_.stateFolder + "/window.json";
     const auto all = screens();
     placement_ = defaultPlacement(all.empty() ? ScreenArea{0, 0, 1280, 1024} : all.front());
     if (auto stored = loadPlacement(placementFile_)) placement_ = sanitizePlacement(*stored, all);
@@ -273,7 +273,7 @@ void DesktopRun::installServices() {
         }
     };
     p.appInfo = appInfo_;
-    p.analytics = std::make_shared<FileAnalytics>(env_.dataFolder, clock);
+    p.analytics = std::make_shared<FileAnalytics>(env_.stateFolder, clock);
     p.localization = std::make_shared<JsonLocalization>();
     p.links = std::make_shared<XdgLinkOpener>();
     p.remoteSettings = createRemoteSettings(options_.settings);
@@ -410,6 +410,9 @@ void DesktopRun::rememberPlacement() {
 }
 
 int DesktopRun::run() {
+    if (env_.stateFolder.empty()) env_.stateFolder = env_.dataFolder;
+    if (auto problem = ensureFolder(env_.stateFolder)) log::warning(*problem);
+    moveStateOutOfDataFolder(env_.dataFolder, env_.stateFolder);
     if (!openTarget()) return 2;
     installServices();
     if (!loadScript()) return 2;

@@ -12,7 +12,8 @@ namespace pawvilla {
 // What the host needs from the surroundings, so tests can point it elsewhere.
 struct DesktopEnvironment {
     std::filesystem::path assets;  // the game's assets folder
-    std::string dataFolder;        // where the save, the window placement and the logs live
+    std::string dataFolder;        // where the save lives
+    std::string stateFolder;       // where the window placement and the logs live
 };
 
 // Runs the game until it quits. Returns the process exit code.

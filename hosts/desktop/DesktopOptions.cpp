@@ -1,11 +1,13 @@
 #include "hosts/desktop/DesktopOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 namespace pawvilla {
 
 std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o) {
     CLI::App app{"Pawvilla: a cosy game about a house that cats visit.", "pawvilla"};
+    app.set_version_flag("--version", std::string("pawvilla ") + PAWVILLA_VERSION_STRING);
     app.add_option("--save", o.savePath, "Save file to play on (default: save.db in the data folder)");
     app.add_option("--settings", o.settings, "Remote settings: an http(s) address or a JSON file");
     app.add_option("--assets", o.assets, "Game assets folder (default: found next to the program)");

@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     env.dataFolder = dataFolderPath();
+    env.stateFolder = stateFolderPath();
     return runDesktopGame(options, env);
 }

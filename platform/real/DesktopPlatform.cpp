@@ -15,6 +15,11 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     const std::string folder = options.dataFolder.empty() ? dataFolderPath() : options.dataFolder;
     const std::string savePath = options.savePath.empty() ? folder + "/save.db" : options.savePath;
     if (auto problem = ensureFolder(folder)) log::warning(*problem);
+    const std::string state = !options.stateFolder.empty() ? options.stateFolder
+                              : options.dataFolder.empty() ? stateFolderPath()
+                                                           : folder;
+    if (auto problem = ensureFolder(state)) log::warning(*problem);
+    moveStateOutOfDataFolder(folder, state);
 
     OpenedSave save = openSaveOrMemory(savePath);
     out.saveStatus = save.status;
@@ -32,7 +37,7 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     out.platform.store = save.store;
     out.platform.clock = clock;
     out.platform.appInfo = appInfo;
-    out.platform.analytics = std::make_shared<FileAnalytics>(folder, clock);
+    out.platform.analytics = std::make_shared<FileAnalytics>(state, clock);
     out.platform.localization = std::make_shared<JsonLocalization>();
     out.platform.links = std::make_shared<XdgLinkOpener>();
     return out;

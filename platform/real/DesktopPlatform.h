@@ -1,8 +1,8 @@
 #pragma once
 // The platform services of the desktop and headless hosts, put together in one place: the save in
 // the data folder (or in memory when it cannot be used), the system clock, app info with this
-// start counted, analytics to a local file, JSON localisation and xdg-open links. Remote settings
-// and sound are left for the host to add.
+// start counted, analytics to a local file in the state folder, JSON localisation and xdg-open links. Remote
+// settings and sound are left for the host to add.
 #include <string>
 
 #include "platform/Platform.h"
@@ -12,8 +12,9 @@
 namespace pawvilla {
 
 struct DesktopPlatformOptions {
-    std::string dataFolder;  // empty: dataFolderPath()
-    std::string savePath;    // empty: "<data folder>/save.db"
+    std::string dataFolder;   // empty: dataFolderPath()
+    std::string stateFolder;  // empty: stateFolderPath(), or the data folder when that is given
+    std::string savePath;     // empty: "<data folder>/save.db"
     std::string version = PAWVILLA_DEFAULT_APP_VERSION;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
-// Analytics kept on this machine: one JSON object per line in analytics.jsonl in the data folder,
-// {"time": "...", "event": name, "params": {...}}. Nothing is sent anywhere.
+// Analytics kept on this machine: one JSON object per line in analytics.jsonl in the state folder,
+// {"time": "...", "event": name, "params": {...}}. Nothing is sent anywhere. The log never grows
+// past its cap: the line that would pass it first moves the file to analytics.1.jsonl (replacing
+// the one kept before), so at most the cap twice over stays on disk.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -13,7 +16,10 @@ namespace pawvilla {
 
 class FileAnalytics : public Analytics {
 public:
-    FileAnalytics(const std::string& dataFolder, std::shared_ptr<Clock> clock);
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+
+    FileAnalytics(const std::string& folder, std::shared_ptr<Clock> clock,
+                  std::uintmax_t maxBytes = kDefaultMaxBytes);
     ~FileAnalytics() override;
     FileAnalytics(const FileAnalytics&) = delete;
     FileAnalytics& operator=(const FileAnalytics&) = delete;
@@ -23,12 +29,18 @@ public:
     bool collectionEnabled() const;
 
     const std::string& path() const { return path_; }
+    // Where the lines before the last rotation are kept.
+    std::string previousPath() const;
 
 private:
+    bool open(const char* mode);
+
     std::string path_;
     std::shared_ptr<Clock> clock_;
     mutable std::mutex mutex_;
+    std::uintmax_t maxBytes_;
     std::FILE* file_ = nullptr;
+    std::uintmax_t size_ = 0;  // of the open file
     bool enabled_ = true;
     bool failed_ = false;  // reported once
 };

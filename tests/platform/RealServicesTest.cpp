@@ -44,6 +44,40 @@ TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
     }
 }
 
+TEST(DataFolder, KeepsWindowAndLogsInXdgStateHome) {
+    EnvGuard home("HOME", "/home/player");
+    {
+        EnvGuard xdg("XDG_STATE_HOME", "/state/xdg/");
+        EXPECT_EQ(stateFolderPath(), "/state/xdg/pawvilla");
+    }
+    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+        EnvGuard xdg("XDG_STATE_HOME", ignored);
+        EXPECT_EQ(stateFolderPath(), "/home/player/.local/state/pawvilla") << (ignored ? ignored : "unset");
+    }
+}
+
+TEST(DataFolder, MovesOldStateFilesOnceAndNeverOverAnything) {
+    TempDir dir;
+    const std::string data = dir.file("data"), state = dir.file("state/pawvilla");
+    ASSERT_EQ(ensureFolder(data), std::nullopt);
+    writeFile(data + "/window.json", "old window");
+    writeFile(data + "/analytics.jsonl", "old log\n");
+    writeFile(data + "/save.db", "the save");
+    moveStateOutOfDataFolder(data, state);
+    EXPECT_EQ(readFile(state + "/window.json"), "old window");
+    EXPECT_EQ(readFile(state + "/analytics.jsonl"), "old log\n");
+    EXPECT_FALSE(fileExists(data + "/window.json"));
+    EXPECT_FALSE(fileExists(data + "/analytics.jsonl"));
+    EXPECT_EQ(readFile(data + "/save.db"), "the save");  // the save stays with the data
+    EXPECT_FALSE(fileExists(state + "/save.db"));
+
+    // A file left in the old place later (an older version run again) never replaces the new one.
+    writeFile(data + "/window.json", "older window");
+    moveStateOutOfDataFolder(data, state);
+    EXPECT_EQ(readFile(state + "/window.json"), "old window");
+    EXPECT_EQ(readFile(data + "/window.json"), "older window");
+}
+
 TEST(DataFolder, IsCreatedOrExplainsWhyNot) {
     TempDir dir;
     EXPECT_EQ(ensureFolder(dir.file("a/b/pawvilla")), std::nullopt);
@@ -146,6 +180,33 @@ TEST(FileAnalytics, AppendsOneJsonLinePerEventWhileCollecting) {
     EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "later");
 }
 
+TEST(FileAnalytics, RotatesTheLogAtItsCapKeepingOnePreviousFile) {
+    TempDir dir;
+    auto clock = std::make_shared<FakeClock>(DateTime::fromYmd(2026, 12, 23, 10, 30, 0));
+    // Each line is 56 bytes with its end; a cap of 120 holds two.
+    const std::string line = R"({"time":"2026-12-23T10:30:00","event":"e0","params":{}})";
+    ASSERT_EQ(line.size() + 1, 56u);
+    {
+        FileAnalytics analytics(dir.path(), clock, 120);
+        for (int i = 0; i < 5; ++i) analytics.logEvent("e" + std::to_string(i));
+    }
+    auto eventsIn = [&](const std::string& file) {
+        std::vector<std::string> names;
+        for (const auto& l : linesOf(readFile(dir.file(file))))
+            names.push_back(nlohmann::json::parse(l)["event"]);
+        return names;
+    };
+    EXPECT_EQ(eventsIn("analytics.jsonl"), std::vector<std::string>({"e4"}));
+    EXPECT_EQ(eventsIn("analytics.1.jsonl"), std::vector<std::string>({"e2", "e3"}));
+
+    // A log already over its cap at start (a bigger cap before) is moved aside at the first event.
+    writeFile(dir.file("analytics.jsonl"), std::string(500, 'x') + "\n");
+    FileAnalytics again(dir.path(), clock, 120);
+    again.logEvent("e5");
+    EXPECT_EQ(eventsIn("analytics.jsonl"), std::vector<std::string>({"e5"}));
+    EXPECT_EQ(readFile(dir.file("analytics.1.jsonl")).size(), 501u);
+}
+
 TEST(JsonLocalization, ReadsEveryTableAndShowsMissingKeysOnce) {
     TempDir dir;
     writeFile(dir.file("EN.json"), R"({"General_2": "Buy", "CatNames_1": "Whiskers", "count": 3})");
@@ -215,6 +276,7 @@ TEST(XdgLinkOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {
 TEST(DesktopPlatform, PutsTheServicesTogetherInTheDataFolder) {
     TempDir dir;
     EnvGuard xdg("XDG_DATA_HOME", dir.file("xdg").c_str());
+    EnvGuard xdgState("XDG_STATE_HOME", dir.file("state").c_str());
     {
         DesktopPlatformOptions options;
         options.version = "1.6.0";
@@ -229,7 +291,7 @@ TEST(DesktopPlatform, PutsTheServicesTogetherInTheDataFolder) {
         desktop.platform.analytics->logEvent("start");
     }
     EXPECT_TRUE(fileExists(dir.file("xdg/pawvilla/save.db")));
-    EXPECT_TRUE(fileExists(dir.file("xdg/pawvilla/analytics.jsonl")));
+    EXPECT_TRUE(fileExists(dir.file("state/pawvilla/analytics.jsonl")));
 
     auto again = makeDesktopPlatform();
     EXPECT_EQ(again.saveStatus.code, SaveStatus::Opened);

@@ -87,6 +87,14 @@ TEST(DesktopProgram, WithoutADisplaySaysSoInOneLineAndFails) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("save.db"))) << "nothing was started";
 }
 
+TEST(DesktopProgram, VersionIsPrintedWithoutStartingAnything) {
+    TempDir dir;
+    ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--version"}, "", freshRun(dir));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("pawvilla ") + PAWVILLA_VERSION_STRING + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing was started";
+}
+
 TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
     TempDir dir;
     Env env = freshRun(dir);
