@@ -65,7 +65,10 @@ size_t colours(const RgbaImage& img) {
 
 // A run on a fresh save in its own data folder, with no sound device and no settings server.
 Env freshRun(const TempDir& dir) {
-    return {{"XDG_DATA_HOME", dir.path()}, {"SDL_AUDIODRIVER", "dummy"}, {"HOME", dir.path()}};
+    return {{"XDG_DATA_HOME", dir.path()},
+            {"XDG_STATE_HOME", dir.file("state")},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"HOME", dir.path()}};
 }
 
 int storedInt(const std::string& save, const std::string& key) {
@@ -178,7 +181,7 @@ TEST_F(UnderXvfb, ScriptedTapThroughConsentOpensTheLevel) {
                                         "tap AcceptButton: delivered", "scene TwoStoriedHouseScene"}));
     EXPECT_GT(colours(readPng(shot)), 50u);
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1) << "the acceptance was saved";
-    EXPECT_TRUE(std::filesystem::exists(dir.file("pawvilla/window.json")))
+    EXPECT_TRUE(std::filesystem::exists(dir.file("state/pawvilla/window.json")))
         << "the window remembers its place";
 }
 
@@ -217,7 +220,8 @@ TEST_F(UnderXvfb, RealMouseClickThroughXAcceptsTheTerms) {
     const Vec2 click = acceptButtonInWindow();
     ASSERT_GE(click.x, 0) << "no accept button on the consent screen";
     // The window opens where it was last time: at the top-left corner, at the logical size, so
-    // window points are logical units.
+    // window points are logical units. The place is written where versions before 1.6 kept it,
+    // beside the save: the game moves it to the state folder and uses it.
     std::filesystem::create_directories(dir.file("pawvilla"));
     writeFile(dir.file("pawvilla/window.json"), R"({"x": 0, "y": 0, "width": 540, "height": 960})");
     const std::string log = dir.file("out.txt");
@@ -237,6 +241,8 @@ TEST_F(UnderXvfb, RealMouseClickThroughXAcceptsTheTerms) {
                                                     "scene TwoStoriedHouseScene"}))
         << out;
     EXPECT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("state/pawvilla/window.json")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pawvilla/window.json")));
 }
 
 }  // namespace
