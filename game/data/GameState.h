@@ -13,15 +13,17 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/Version.h"
-#include "game/data/CatVisit.h"
-#include "game/data/Gift.h"
-#include "game/data/PlaceGroup.h"
-#include "game/data/PlacedItemContainer.h"
-#include "game/data/SavedCatEmotion.h"
 #include "game/data/StoredDataError.h"
 
 namespace pawvilla {
 
+// The stored records are declared only: a change to one rebuilds just the code that uses it.
+class CatVisit;
+struct Gift;
+struct Location;
+struct PlaceGroup;
+struct PlacedItemContainer;
+class SavedCatEmotion;
 class Cat;
 class Bowl;
 class Exchange;

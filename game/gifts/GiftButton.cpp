@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/data/SceneNames.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"

@@ -6,9 +6,12 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/data/CatVisit.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/data/PlaceGroup.h"
+#include "game/data/PlacedItemContainer.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/GoodsAnalytics.h"
 #include "game/goods/GoodsHooks.h"

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
+#include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
 #include "game/goods/Level.h"
 #include "game/level/PlacingScript.h"

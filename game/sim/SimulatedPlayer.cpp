@@ -10,6 +10,7 @@
 #include "engine/ScrollView.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/data/SceneNames.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/ItemWithCells.h"

@@ -4,6 +4,8 @@
 
 #include "game/catview/CatLevitation.h"
 #include "game/catview/HideAnimation.h"
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/visits/VisitSeating.h"
 #include "tests/catview/CatViewFixture.h"

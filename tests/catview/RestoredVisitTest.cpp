@@ -13,6 +13,7 @@
 #include "game/catview/CatEffect.h"
 #include "game/catview/CatImage.h"
 #include "game/catview/CatOnCell.h"
+#include "game/data/CatVisit.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"

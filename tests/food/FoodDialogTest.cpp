@@ -15,6 +15,7 @@
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/data/PlacedItemContainer.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsRegistration.h"

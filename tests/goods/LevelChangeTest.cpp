@@ -4,6 +4,8 @@
 
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/data/PlaceGroup.h"
+#include "game/data/PlacedItemContainer.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Level.h"
 #include "tests/goods/GoodsFixture.h"

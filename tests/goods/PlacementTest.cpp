@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/data/PlaceGroup.h"
+#include "game/data/PlacedItemContainer.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/ItemWithCells.h"

@@ -8,6 +8,7 @@
 #include "game/cats/Cat.h"
 #include "game/cats/CatAnimation.h"
 #include "game/data/GameState.h"
+#include "game/data/PlaceGroup.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/BallAcrobatAnimation.h"

@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
+#include "game/data/PlaceGroup.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
 #include "game/level/CatGenerator.h"

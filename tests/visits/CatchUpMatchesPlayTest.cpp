@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
 #include "tests/visits/VisitLevelFixture.h"
 

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "tests/visits/VisitFixture.h"
 
 namespace pawvilla {

@@ -10,6 +10,7 @@
 
 #include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
 #include "game/level/CatGenerator.h"
 #include "tests/visits/VisitLevelFixture.h"

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"

@@ -12,6 +12,7 @@
 #include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/visits/VisitHooks.h"
 #include "platform/remote/MemoryRemoteSettings.h"

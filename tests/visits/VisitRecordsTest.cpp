@@ -4,8 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/data/CatVisit.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
+#include "game/data/SavedCatEmotion.h"
 #include "game/data/StoredDataError.h"
 #include "tests/visits/VisitFixture.h"
 
