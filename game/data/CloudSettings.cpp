@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
 #include "game/data/PrefsCodec.h"
@@ -24,6 +25,8 @@ struct Context {
     std::unique_ptr<CachedSettings> snapshot;
     std::function<void()> permissionRequest;
     bool syncStarted = false;
+    // The served first level last reported as one the game cannot open.
+    std::string reportedFirstLevel;
 };
 
 Context& context() {
@@ -135,6 +138,7 @@ void CloudSettings::reset() {
     c.snapshot.reset();
     c.permissionRequest = nullptr;
     c.syncStarted = false;
+    c.reportedFirstLevel.clear();
 }
 
 // ---- The defaults table ---------------------------------------------------------------------
@@ -236,7 +240,17 @@ int32_t CloudSettings::getUniqueCatsIntervalMin() {
 // ---- Every other setting --------------------------------------------------------------------
 
 std::string CloudSettings::getFirstLevel() {
-    return getString("FirstLevelID");
+    std::string served = getString("FirstLevelID");
+    if (GameState::isOpenableLevel(served)) return served;
+    // A served room the game cannot open would lock a new player on the loader: the built-in
+    // first room is used instead.
+    std::string builtIn = defaultIndex().text.at("FirstLevelID");
+    if (context().reportedFirstLevel != served) {
+        context().reportedFirstLevel = served;
+        log::error("Settings: \"FirstLevelID\" names no scene (\"" + served + "\"); the first level is \"" +
+                   builtIn + "\"");
+    }
+    return builtIn;
 }
 int32_t CloudSettings::getFirstInteriorExtensionPrice() {
     return getInt("FirstInteriorExtensionPrice");

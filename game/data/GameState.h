@@ -122,13 +122,22 @@ public:
     // --- Start-up and sessions ---
     // The stored active level; when there is none, the "FirstLevelID" setting is stored and returned.
     static std::string getLevel();
+    // A stored active level that names no scene the game can open is replaced by the first level
+    // (logged), so that start-up always reaches a room.
+    static void checkActiveLevel();
+    // Whether the engine can open a scene of that name (true without an engine).
+    static bool isOpenableLevel(const std::string& level);
     static bool isTermsOfUseAccepted();
     static void acceptTermsOfUse();
     static bool isTutorialFinished();
     static void setTutorialFinished(bool finished);
     static DateTime getFirstLaunchDate();
     static void setFirstLaunchDate(const DateTime& date);
-    // -1 when no first launch is stored; otherwise whole days, truncated toward zero.
+    // True while no first launch is stored: the one test of a first launch (a day count cannot
+    // tell it from a clock set back).
+    static bool isFirstLaunch();
+    // -1 when no first launch is stored; otherwise whole days, truncated toward zero, and 0 when
+    // the clock stands before the first launch.
     static int getDaysSinceFirstLaunch(const DateTime& now);
 
     // Number of the current session; first stored when a session ends.

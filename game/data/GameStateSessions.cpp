@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
@@ -28,6 +30,20 @@ std::string GameState::getLevel() {
     return level;
 }
 
+void GameState::checkActiveLevel() {
+    const std::string level = store().getString(Keys::activeLevel, "");
+    if (level.empty() || isOpenableLevel(level)) return;
+    // A room the game cannot open would keep the player on the loader for ever.
+    const std::string first = CloudSettings::getFirstLevel();
+    log::error("The stored active level \"" + level + "\" names no scene; \"" + first + "\" opens instead");
+    store().setString(Keys::activeLevel, first);
+}
+
+bool GameState::isOpenableLevel(const std::string& level) {
+    const Engine* e = Engine::instance();
+    return !e || e->hasScene(level);
+}
+
 bool GameState::isTermsOfUseAccepted() {
     return PrefsCodec::GetBool(Keys::termsOfUseAccepted);
 }
@@ -52,9 +68,14 @@ void GameState::setFirstLaunchDate(const DateTime& date) {
     setDate(Keys::firstLaunch, date);
 }
 
+bool GameState::isFirstLaunch() {
+    return store().getString(Keys::firstLaunch, "").empty();
+}
+
 int GameState::getDaysSinceFirstLaunch(const DateTime& now) {
-    if (store().getString(Keys::firstLaunch, "").empty()) return -1;
-    return int((now - getFirstLaunchDate()).days());
+    if (isFirstLaunch()) return -1;
+    // A clock set back before the first launch counts no days, never "not launched yet".
+    return std::max(0, int((now - getFirstLaunchDate()).days()));
 }
 
 // --- Sessions ---

@@ -9,7 +9,7 @@ namespace pawvilla {
 void applyTutorialSwitchAtFirstLaunch() {
     if (!kTutorialNotBuiltYet) return;
     Platform& p = platform();
-    if (GameState::getDaysSinceFirstLaunch(p.clock->now()) != -1) return;
+    if (!GameState::isFirstLaunch()) return;
     if (p.store->hasKey(Keys::tutorialFinished)) return;
     GameState::setTutorialFinished(true);
 }

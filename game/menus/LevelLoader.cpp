@@ -61,11 +61,19 @@ void LevelLoader::awake() {
     runLoaders();
 
     const DateTime now = p.clock->now();
-    const int days = GameState::getDaysSinceFirstLaunch(now);
-    CloudSettings::sync(days == -1);
-    if (days == -1) {
+    const bool firstLaunch = GameState::isFirstLaunch();
+    CloudSettings::sync(firstLaunch);
+    if (firstLaunch) {
         GameState::setFirstLaunchDate(now);
         GameState::setLastLaunchVersion(p.appInfo->version());
+    } else {
+        // Only its presence decides; a stored date that cannot be read is reported here, where
+        // a player's log will show it, and the start goes on.
+        try {
+            GameState::getFirstLaunchDate();
+        } catch (const std::exception& e) {
+            log::error(std::string("The stored first launch cannot be read: ") + e.what());
+        }
     }
 
     p.analytics->logEvent("c_started_game");
@@ -122,6 +130,7 @@ void LevelLoader::itemsLoaded() {
     done_ = true;
     GlobalPauseListener::setReloading(false);
     setProgress(1.0f);
+    GameState::checkActiveLevel();
     const std::string next = GameState::isTermsOfUseAccepted() ? GameState::getLevel() : SceneNames::consent;
     engine().loadSceneAsync(next);
 }

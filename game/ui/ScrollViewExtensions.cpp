@@ -73,14 +73,15 @@ Routine ScrollViewExtensions::scrollAxis(Ref<ScrollView> view, Ref<Node> target,
     const float goal = clamp01(current() - distance);
     const float speed = 2 * std::fabs(goal - current());
 
-    const DateTime start = engine().wallNow();
-    DateTime previous = start;
+    // Frame time, not the wall clock: a clock set back must not stop the scroll or turn it round.
+    const double start = engine().unscaledTime();
+    double previous = start;
     while (std::fabs(goal - current()) > kTolerance) {
         co_await nextFrame();
         if (!view) co_return;
-        const DateTime now = engine().wallNow();
-        if ((now - start).totalSeconds() >= kMaxSeconds) break;
-        const float step = speed * float((now - previous).totalSeconds());
+        const double now = engine().unscaledTime();
+        if (now - start >= kMaxSeconds) break;
+        const float step = speed * float(now - previous);
         previous = now;
         const float p = current();
         set(p < goal ? std::min(goal, p + step) : std::max(goal, p - step));

@@ -3,19 +3,25 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "game/data/GameState.h"
 #include "hosts/cli/Commands.h"
+#include "platform/Platform.h"
 #include "platform/real/DataFolder.h"
+#include "platform/real/DesktopAppInfo.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/store/StoreDocument.h"
 
 namespace pawvilla {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct PrefsOptions {
     std::string save;
@@ -133,9 +139,15 @@ void set(const PrefsOptions& o) {
     commitOrFail(*store);
 }
 
+// The game's own reset, so that both ways of starting over do the same: everything is erased
+// and the session count restarts from this install's count.
 void eraseAll(const PrefsOptions& o) {
-    auto store = openForWriting(o);
-    store->deleteAll();
+    std::shared_ptr<SqliteKeyValueStore> store = openForWriting(o);
+    Platform p;
+    p.store = store;
+    p.appInfo = std::make_shared<DesktopAppInfo>(fs::absolute(fs::path(savePath(o))).parent_path().string());
+    installPlatform(std::move(p));
+    GameState::resetState();
     commitOrFail(*store);
 }
 
@@ -175,7 +187,7 @@ void addPrefsCommands(CLI::App& app) {
     addSaveOption(setCmd, *o);
     setCmd->callback([o] { set(*o); });
 
-    auto* eraseCmd = prefs->add_subcommand("erase-all", "Remove every key from the save");
+    auto* eraseCmd = prefs->add_subcommand("erase-all", "Start the save over, as the game's own reset does");
     addSaveOption(eraseCmd, *o);
     eraseCmd->callback([o] { eraseAll(*o); });
 }

@@ -112,5 +112,43 @@ TEST_F(NoLostProgressCli, ASaveWithOneBrokenVisitRecordStillGetsVisits) {
     EXPECT_EQ(saved.at("cat_visits").at("value").get<std::string>().find("tomorrow"), std::string::npos);
 }
 
+// A settings file whose first room names no scene: a new player still gets past the consent into
+// the built-in first room, and the unknown name is reported.
+TEST_F(NoLostProgressCli, ANewPlayerWhoseSettingsNameAnUnknownFirstLevelReachesARoom) {
+    const std::string settings = dir.file("settings.json");
+    std::ofstream(settings) << R"({"FirstLevelID": "NoSuchScene"})";
+    auto r = run("2026-12-22T10:00:00", "4s", "1 tap AcceptButton\n", {"--settings", settings});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene TwoStoriedHouseScene"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("NoSuchScene"), std::string::npos) << r.err;
+    EXPECT_EQ(dump().at("active_level").at("value"), "TwoStoriedHouseScene");
+
+    // A save whose stored room names no scene opens the first room too.
+    set("active_level", "--string", "NoSuchScene");
+    r = run("2026-12-22T11:00:00", "3s");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene TwoStoriedHouseScene"), std::string::npos) << r.out;
+    EXPECT_EQ(dump().at("active_level").at("value"), "TwoStoriedHouseScene");
+}
+
+// The clock set back one day, then two, before the first launch: nothing of the first launch is
+// written again.
+TEST_F(NoLostProgressCli, MovingTheClockBackADayChangesNoStoredFirstLaunchValue) {
+    ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
+    // A value the first launch would overwrite with 2.
+    set("ask_for_notifications_lowBits", "--int", "7");
+    set("ask_for_notifications_highBits", "--int", "0");
+    const auto before = dump();
+    for (const char* start : {"2026-12-21T10:00:00", "2026-12-20T10:00:00"}) {
+        SCOPED_TRACE(start);
+        auto r = run(start, "3s");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto after = dump();
+        EXPECT_EQ(after.at("first_launch"), before.at("first_launch"));
+        EXPECT_EQ(after.at("ask_for_notifications_lowBits").at("value"), 7);
+        EXPECT_EQ(after.at("last_launch_version"), before.at("last_launch_version"));
+    }
+}
+
 }  // namespace
 }  // namespace pawvilla

@@ -84,16 +84,16 @@ TEST_F(DialogFrameTest, TheAppearanceMovesTheCatThenFadesInThePanel) {
     EXPECT_TRUE(dialog.getComponent<HideDialogScript>()->isDialogReady);
 }
 
-TEST_F(DialogFrameTest, TheAppearanceFollowsTheWallClockNotTheFrameCount) {
+TEST_F(DialogFrameTest, TheAppearanceFollowsFrameTimeWhateverTheWallClockDoes) {
     Node& dialog = showMessage();
     frame(0.01f);
-    // Two long frames (hiccups): each stage is over after one frame, not a frame further along.
-    tp.clock->advanceSeconds(1);
-    engine->frame(0.01f);
+    // The clock is set back an hour while the dialog opens, then two long frames (hiccups):
+    // each stage is over after one frame, and the dialog takes taps.
+    tp.clock->advanceSeconds(-3600);
+    engine->frame(1.0f);
     EXPECT_EQ(dialog.getComponent<DialogAnimations>()->cat->position(), Vec2(-250, 370));
     EXPECT_FALSE(dialog.getComponent<HideDialogScript>()->isDialogReady);
-    tp.clock->advanceSeconds(1);
-    engine->frame(0.01f);
+    engine->frame(1.0f);
     EXPECT_TRUE(dialog.getComponent<HideDialogScript>()->isDialogReady);
 }
 

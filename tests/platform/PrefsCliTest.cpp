@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/store/StoreDocument.h"
@@ -121,8 +123,13 @@ TEST_F(PrefsCli, SetGetAndEraseAll) {
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_NE(missing.err.find("gold"), std::string::npos);
 
+    // The game's own reset: everything goes, and the session count starts again from this
+    // install's count of starts (none here), kept as "session_reset".
     EXPECT_EQ(cli({"prefs", "erase-all", "--save", save}).exitCode, 0);
-    EXPECT_TRUE(read(save).empty());
+    const auto left = read(save);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : left) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"session_reset_highBits", "session_reset_lowBits"}));
 }
 
 TEST_F(PrefsCli, BadSetCommandsChangeNothing) {

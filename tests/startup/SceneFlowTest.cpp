@@ -387,7 +387,8 @@ TEST_F(StartupTest, CorruptStoredDatesEndOnlyTheStepThatReadThem) {
     LogCapture logs;
     tp.store->setString(Keys::firstLaunch, "not a date");
     startGame();
-    // The cold start's first part stops at the broken date; the loader still moves on.
+    // The broken date is reported and the loader moves on; a stored value, even a broken one,
+    // means this is no first launch.
     ASSERT_TRUE(runUntilScene("ConsentScene"));
     EXPECT_TRUE(logs.contains("not a date"));
 

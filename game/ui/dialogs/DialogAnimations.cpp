@@ -46,9 +46,15 @@ void DialogAnimations::start() {
     startRoutine(fadeShadow(), "DialogAnimations.shadow");
 }
 
-float DialogAnimations::progressSince(const DateTime& start) const {
+// Measured in frame time: a clock set back (or forward) while a dialog opens must not freeze it,
+// nor the taps it holds back until it is shown.
+double DialogAnimations::animationNow() {
+    return engine().unscaledTime();
+}
+
+float DialogAnimations::progressSince(double start) const {
     if (timeToShowDialog <= 0) return 1;
-    const double elapsed = (engine().wallNow() - start).totalSeconds();
+    const double elapsed = animationNow() - start;
     // A microsecond of slack: a float duration of 0.15 is a hair longer than 0.15 s.
     if (elapsed + 1e-6 >= double(timeToShowDialog)) return 1;
     return clamp01(float(elapsed / double(timeToShowDialog)));
@@ -59,7 +65,7 @@ Routine DialogAnimations::moveCat() {
         const Vec2 from{kCatStartX, catRest_.y};
         c->setPosition(from);
         c->setActive(true);
-        const DateTime t0 = engine().wallNow();
+        const double t0 = animationNow();
         for (float t = progressSince(t0); t < 1; t = progressSince(t0)) {
             c->setPosition(lerp(from, catRest_, t));
             co_await nextFrame();
@@ -73,7 +79,7 @@ Routine DialogAnimations::moveCat() {
 
 Routine DialogAnimations::fadeShadow() {
     if (!shadow) co_return;
-    const DateTime t0 = engine().wallNow();
+    const double t0 = animationNow();
     for (float t = progressSince(t0); t < 1; t = progressSince(t0)) {
         shadow->setAlpha(kShadowAlpha * t);
         co_await nextFrame();
@@ -85,7 +91,7 @@ Routine DialogAnimations::fadeShadow() {
 Routine DialogAnimations::showMessage() {
     if (message) {
         message->setInteractable(false);
-        const DateTime t0 = engine().wallNow();
+        const double t0 = animationNow();
         for (float t = progressSince(t0); t < 1; t = progressSince(t0)) {
             message->setAlpha(t);
             co_await nextFrame();

@@ -38,8 +38,9 @@ private:
     Routine moveCat();
     Routine fadeShadow();
     Routine showMessage();
-    // 0 at the start of a stage, 1 once `timeToShowDialog` has passed on the wall clock.
-    float progressSince(const DateTime& start) const;
+    // 0 at the start of a stage, 1 once `timeToShowDialog` seconds of frames have passed.
+    float progressSince(double start) const;
+    static double animationNow();
 
     bool prepared_ = false;
     Vec2 catRest_;
