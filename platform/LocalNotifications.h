@@ -52,6 +52,9 @@ public:
     virtual void cancel(int32_t id) = 0;
     virtual NotificationStatus status(int32_t id) const = 0;
     virtual std::optional<OpenedNotification> openedFrom() const = 0;
+    // Called by the host every frame: a platform that cannot deliver while the game is closed
+    // shows the notifications that came due here.
+    virtual void update(const DateTime& /*now*/) {}
 };
 
 }  // namespace pawvilla

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stack>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ struct GameStateContext {
     // The balances the indicators showed last and the change they are counting, so that a count
     // begun on one screen goes on on the next.
     std::shared_ptr<MoneyIndicatorMemory> moneyIndicators;
+
+    // Notification window settings already reported as unreadable ("key=value"), so that each
+    // is said once.
+    std::set<std::string> reportedNotificationWindows;
 };
 
 class GameState {

@@ -32,6 +32,8 @@
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
+#include "game/notifications/NotificationManager.h"
+#include "game/notifications/NotificationsRegistration.h"
 #include "game/shop/InteriorShop.h"
 #include "game/shop/ObjectRenderer.h"
 #include "game/shop/PaginatorLayout.h"
@@ -54,6 +56,7 @@ void addSceneServices(Scene& scene) {
     root.createChild("MainMusic").addComponent<MainMusic>();
     root.createChild("MainThreadQueue").addComponent<MainThreadQueuePump>();
     root.createChild("GlobalPauseListener").addComponent<GlobalPauseListener>();
+    root.createChild("NotificationManager").addComponent<NotificationManager>();
 }
 
 Text& plainText(Node& parent, const std::string& name, const std::string& text, Vec2 min, Vec2 max, int size,
@@ -155,6 +158,7 @@ void registerGameScenes(Engine& engine) {
     registerCatLoaders();
     registerCatViewComponents(registry);
     registerShopComponents(registry);
+    registerNotifications(registry);
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a
     // test brought a loading of its own).
     if (!startupHooks().loadItems) registerGoodsStartup();

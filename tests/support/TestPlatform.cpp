@@ -18,6 +18,7 @@ void TestPlatform::install() {
     p.analytics = analytics;
     p.localization = localization;
     p.links = links;
+    p.notifications = notifications;
     if (remoteSettings) p.remoteSettings = remoteSettings;  // else the built-in values only
     installPlatform(std::move(p));
 }
@@ -29,6 +30,7 @@ void TestPlatform::reset() {
     analytics = std::make_shared<RecordingAnalytics>();
     localization = std::make_shared<FakeLocalization>();
     links = std::make_shared<FakeLinkOpener>();
+    notifications = std::make_shared<FakeLocalNotifications>();
     remoteSettings.reset();
     install();
 }

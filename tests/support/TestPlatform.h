@@ -12,6 +12,7 @@
 #include "tests/support/FakeAppInfo.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLinkOpener.h"
+#include "tests/support/FakeLocalNotifications.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/RecordingAnalytics.h"
 
@@ -30,6 +31,7 @@ public:
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<FakeLocalization> localization;
     std::shared_ptr<FakeLinkOpener> links;
+    std::shared_ptr<FakeLocalNotifications> notifications;
     // Left empty (the built-in values only): tests that need remote settings install their own
     // before calling `install`.
     std::shared_ptr<RemoteSettings> remoteSettings;
