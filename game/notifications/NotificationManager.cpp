@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/GameState.h"
+#include "game/data/notifications/NotificationPlanner.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/menus/GlobalPauseListener.h"
-#include "game/notifications/NotificationPlanner.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -46,6 +46,8 @@ void NotificationManager::onResume() {
 void NotificationManager::checkIfNeeded() {
     if (!checkNeeded_) return;
     checkNeeded_ = false;
+    if (auto opened = platform().notifications->openedFrom(); opened && !opened->intentData.empty())
+        if (opened->id != lastHandledId_) handleOpened(*opened);
     NotificationPlanner::checkNotifications();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Singleton.h"
-#include "game/notifications/UNotification.h"
+#include "game/data/notifications/UNotification.h"
 #include "platform/LocalNotifications.h"
 
 namespace pawvilla {

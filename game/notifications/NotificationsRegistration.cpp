@@ -2,10 +2,10 @@
 
 #include "engine/Templates.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/notifications/NotificationPlanner.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/level/LevelHooks.h"
 #include "game/notifications/NotificationManager.h"
-#include "game/notifications/NotificationPlanner.h"
 #include "game/notifications/RequestNotificationButton.h"
 #include "game/shop/InteriorShop.h"
 #include "game/visits/VisitHooks.h"

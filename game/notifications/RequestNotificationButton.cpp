@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
-#include "game/notifications/NotificationPlanner.h"
+#include "game/data/notifications/NotificationPlanner.h"
 #include "game/ui/SceneButtons.h"
 #include "platform/Platform.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
-#include "game/notifications/NotificationPlanner.h"
+#include "game/data/notifications/NotificationPlanner.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/support/TestPlatform.h"
 

@@ -1,4 +1,4 @@
-#include "game/notifications/NotificationPlanner.h"
+#include "game/data/notifications/NotificationPlanner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "game/data/Keys.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StoredDataError.h"
-#include "game/notifications/NotificationManager.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -335,13 +334,6 @@ UNotification NotificationPlanner::getInteriorTutorialPush(const DateTime& now) 
 void NotificationPlanner::checkNotifications() {
     LocalNotifications& notifications = service();
     const DateTime current = now();
-
-    if (auto opened = notifications.openedFrom(); opened && !opened->intentData.empty()) {
-        if (NotificationManager* manager = NotificationManager::instance();
-            manager && opened->id != manager->lastHandledId()) {
-            manager->handleOpened(*opened);
-        }
-    }
 
     const std::vector<UNotification> repeatable{getRefillBowlsPush(current)};
 

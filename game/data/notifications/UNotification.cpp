@@ -1,4 +1,4 @@
-#include "game/notifications/UNotification.h"
+#include "game/data/notifications/UNotification.h"
 
 #include "game/data/GameState.h"
 #include "game/data/RecordJson.h"

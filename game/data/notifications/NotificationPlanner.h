@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "game/notifications/UNotification.h"
+#include "game/data/notifications/UNotification.h"
 
 namespace pawvilla {
 
@@ -38,7 +38,7 @@ public:
     // Forgets the stored notification of this kind and cancels it; nothing when none is stored.
     static void cancelNotification(NotificationType type);
     // Plans everything again after the game came back: the refill reminder afresh, the others
-    // as stored, and hands a tapped notification to the NotificationManager.
+    // as stored. (The NotificationManager follows a tapped notification first.)
     static void checkNotifications();
 
     // The time `n` may fire when it is wanted at `defaultTime`; the minimum date when dropped.
