@@ -15,6 +15,8 @@ void addSettingsCommands(CLI::App& app);
 void addRunCommand(CLI::App& app);
 // `simulate` (SimulateCommand.cpp)
 void addSimulateCommand(CLI::App& app);
+// `check` (CheckCommand.cpp)
+void addCheckCommand(CLI::App& app);
 
 // The game's assets: `given`, else PAWVILLA_ASSETS, else the installed ones, else the source
 // tree's. Throws CommandFailure naming the folders it looked in. (RunCommand.cpp)
