@@ -2,14 +2,17 @@
 // setting and want to see what it does to a player's week without waiting a week. Writes a
 // report folder (an HTML page with SVG charts, JSON and CSV) and the simulated save, which the
 // desktop game opens with `pawvilla --save`.
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -24,8 +27,11 @@
 #include "game/sim/PlayerProfile.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationSettings.h"
+#include "game/sim/SimulationStudy.h"
 #include "game/sim/report/SimulationReport.h"
+#include "game/sim/report/SvgChart.h"
 #include "hosts/cli/Commands.h"
+#include "hosts/cli/SimulateWorkers.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
 namespace pawvilla {
@@ -39,6 +45,12 @@ struct SimulateOptions {
     std::string vs;
     std::string player = "engaged";
     std::string seed = "1";
+    int seeds = 1;
+    int jobs = 0;
+    bool jobsGiven = false;
+    bool playerGiven = false;
+    std::string sweep;
+    std::string players;
     std::string out = "report";
     std::string save;
     std::string start;
@@ -89,7 +101,16 @@ public:
         fs::create_directories(parent, ec);
         if (ec)
             throw CommandFailure("--out " + target_.string() + ": cannot make the folder: " + ec.message());
-        staging_ = parent / ("." + target_.filename().string() + ".partial-" + std::to_string(getpid()));
+        const std::string prefix = "." + target_.filename().string() + ".partial-";
+        staging_ = parent / (prefix + std::to_string(getpid()));
+        // What a run that was killed outright left behind (its process is gone).
+        for (const auto& e : fs::directory_iterator(parent, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            const std::string pid = name.substr(prefix.size());
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+        }
         fs::remove_all(staging_, ec);
         fs::create_directories(staging_, ec);
         if (ec)
@@ -142,7 +163,8 @@ private:
     std::vector<fs::path> formerReportFiles() const {
         std::vector<fs::path> files;
         std::error_code ec;
-        for (const char* name : {"figures.json", "days.csv", "sessions.csv", "cats.csv", "key_figures.csv"})
+        for (const char* name : {"figures.json", "days.csv", "sessions.csv", "cats.csv", "key_figures.csv",
+                                 "key_figure_bands.csv", "day_bands.csv"})
             files.emplace_back(name);
         for (const auto& e : fs::directory_iterator(target_, ec)) {
             const std::string name = e.path().filename().string();
@@ -164,32 +186,9 @@ SimulationSettings settingsFrom(const std::string& path) {
     return *r.settings;
 }
 
-// The save a run plays on: a copy of the one given, which stays as it was (it may even be the
-// save a former run left in the same folder), or a new one.
-std::string prepareSave(const SimulateOptions& o, const fs::path& target) {
-    std::error_code ec;
-    const fs::path start = target.string() + ".start";
-    if (!o.save.empty()) {
-        // The file and what the database still keeps beside it.
-        for (const char* part : {"", "-wal"}) {
-            const fs::path from = o.save + part;
-            fs::remove(start.string() + part, ec);
-            if (*part && !fs::exists(from, ec)) continue;
-            fs::copy_file(from, start.string() + part, ec);
-            if (ec)
-                throw CommandFailure("cannot copy the save " + from.string() + " to " + start.string() +
-                                     part + ": " + ec.message());
-        }
-    }
-    for (const char* part : {"", "-journal", "-wal", "-shm"}) fs::remove(target.string() + part, ec);
-    if (!o.save.empty()) {
-        for (const char* part : {"", "-wal"}) {
-            if (*part && !fs::exists(start.string() + part, ec)) continue;
-            fs::rename(start.string() + part, target.string() + part, ec);
-            if (ec) throw CommandFailure("cannot make the save " + target.string() + ": " + ec.message());
-        }
-    }
-    return target.string();
+int defaultJobs() {
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return cores > 0 ? int(cores) : 1;
 }
 
 void simulate(const SimulateOptions& o) {
@@ -197,6 +196,9 @@ void simulate(const SimulateOptions& o) {
     if (o.days < 1) throw CommandFailure("--days " + std::to_string(o.days) + ": simulate at least one day");
     const std::optional<PlayerKind> kind = playerKindNamed(o.player);
     if (!kind) throw CommandFailure("--player " + o.player + ": one of casual, engaged, idle");
+    if (o.seeds < 1) throw CommandFailure("--seeds " + std::to_string(o.seeds) + ": run at least one seed");
+    if (o.jobsGiven && o.jobs < 1)
+        throw CommandFailure("--jobs " + std::to_string(o.jobs) + ": run at least one process at once");
     std::optional<DateTime> start;
     if (!o.start.empty()) {
         start = DateTime::parseIso(o.start, DateTimeKind::Local);
@@ -213,65 +215,144 @@ void simulate(const SimulateOptions& o) {
             throw CommandFailure("--start " + o.start + ": the save was last played at " +
                                  localTimeText(*last) + "; start at that time or later");
     }
-    std::vector<SimulationSettings> settings{settingsFrom(o.settings)};
-    if (!o.vs.empty()) settings.push_back(settingsFrom(o.vs));
+    if (!o.vs.empty() && !o.sweep.empty())
+        throw CommandFailure("--sweep and --vs: compare two settings files or sweep one setting, not both");
+    if (o.playerGiven && !o.players.empty())
+        throw CommandFailure("--player and --players: give one kind of player or a mix, not both");
+
+    SimulationStudy study;
+    study.days = o.days;
+    study.firstSeed = seed;
+    study.seeds = o.seeds;
+    if (!o.players.empty()) {
+        PlayerMixResult mix = parsePlayerMix(o.players);
+        if (!mix.error.empty()) throw CommandFailure("--players " + o.players + ": " + mix.error);
+        if (auto e = assignSeeds(mix.mix, o.seeds))
+            throw CommandFailure("--players " + o.players + ": " + *e);
+        study.mix = mix.mix;
+    }
+
+    const SimulationSettings base = settingsFrom(o.settings);
+    std::vector<SimulationSettings> settings{base};
+    std::vector<std::string> labels{"A"};
+    std::vector<std::string> sweepValues{""};
+    if (!o.vs.empty()) {
+        study.versus = true;
+        settings.push_back(settingsFrom(o.vs));
+        labels.push_back("B");
+        sweepValues.push_back("");
+    }
+    if (!o.sweep.empty()) {
+        const SweepResult sweep = parseSweep(o.sweep);
+        if (!sweep.error.empty()) throw CommandFailure("--sweep " + o.sweep + ": " + sweep.error);
+        settings.clear();
+        labels.clear();
+        sweepValues.clear();
+        for (const std::string& value : sweep.values) {
+            SimulationSettings s = base;
+            s.values[sweep.key] = value;
+            // The value is checked as the game's getters read it, with the rest of the settings.
+            if (auto fault = checkSettingValues(s.values))
+                throw CommandFailure("--sweep " + o.sweep + ": " + *fault);
+            settings.push_back(s);
+            labels.push_back(sweep.key + "=" + value);
+            sweepValues.push_back(value);
+        }
+        study.sweepKey = sweep.key;
+        study.sweepBaseValue = settingTextFor(base, sweep.key);
+        study.sweepBaseIsDefault = !base.values.count(sweep.key);
+    }
     const fs::path assets = findAssetsFolder(o.assets);
 
     ReportFolder folder(o.out);
+    const fs::path work = folder.staging() / ".work";
 
-    if (!o.verbose) log::setMinimumLevel(LogLevel::Error);
-    const auto began = std::chrono::steady_clock::now();
-    std::vector<SimulationRun> runs;
-    const bool vs = settings.size() > 1;
-    for (size_t i = 0; i < settings.size(); ++i) {
-        SimulationConfig c;
-        c.days = o.days;
-        c.player = *kind;
-        c.seed = seed;
-        c.settings = settings[i];
-        c.label = vs ? (i == 0 ? "A" : "B") : "A";
-        c.assets = assets;
-        c.firstLaunch = start;
-        c.savePath =
-            prepareSave(o, folder.staging() / (vs ? "save-" + c.label + ".db" : std::string("save.db")));
-        // A line that counts the days, for a person watching the terminal.
-        if (isatty(fileno(stderr))) {
-            c.progress = [&, i, shown = 0](int day) mutable {
-                if (day == shown) return;
-                shown = day;
-                std::fprintf(stderr, "\r%sday %d of %d", vs ? (i == 0 ? "A: " : "B: ") : "",
-                             std::min(day, o.days), o.days);
-                std::fflush(stderr);
-            };
+    // One job per variant and seed, in the order the report reads them.
+    std::vector<SeedJob> jobs;
+    for (size_t v = 0; v < settings.size(); ++v) {
+        const bool many = settings.size() > 1;
+        study.variants.push_back({labels[v], settings[v].source, settings[v].values, sweepValues[v], {}});
+        for (int i = 0; i < o.seeds; ++i) {
+            const uint64_t s = seedAt(seed, i);
+            const PlayerKind k = study.mix.empty() ? *kind : kindOfSeed(study.mix, i);
+            // The first seed's save is the report's; the others play in memory, or on a copy of
+            // the given save that goes afterwards.
+            std::string savePath;
+            if (i == 0)
+                savePath =
+                    (folder.staging() / (many ? "save-" + reportFileName(labels[v]) + ".db" : "save.db"))
+                        .string();
+            else if (!o.save.empty())
+                savePath = (work / ("save-" + std::to_string(jobs.size()) + ".db")).string();
+            SeedJob job;
+            job.name = "seed " + std::to_string(s);
+            if (!sweepValues[v].empty())
+                job.name += " (" + labels[v] + ")";
+            else if (study.versus)
+                job.name += " (" + labels[v] + ": " + fs::path(settings[v].source).filename().string() + ")";
+            job.days = o.days;
+            job.spec = {{"days", o.days},
+                        {"player", playerProfile(k).name},
+                        {"seed", s},
+                        {"label", labels[v]},
+                        {"settingsSource", settings[v].source},
+                        {"settings", settings[v].values},
+                        {"assets", assets.string()},
+                        {"firstLaunch", start ? nlohmann::json(o.start) : nlohmann::json(nullptr)},
+                        {"startSave", o.save.empty() ? "" : fs::absolute(o.save).string()},
+                        {"savePath", savePath},
+                        {"verbose", o.verbose}};
+            jobs.push_back(std::move(job));
         }
-        try {
-            runs.push_back(runSimulation(c));
-        } catch (const SimulationError& e) {
-            if (c.progress) std::fprintf(stderr, "\n");
-            throw CommandFailure(e.what());
-        }
-        if (c.progress) std::fprintf(stderr, "\n");
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-    if (auto error = writeSimulationReport(folder.staging().string(), runs)) throw CommandFailure(*error);
+    WorkerTiming timing;
+    std::vector<SimulationRun> runs = runSeedJobs(jobs, o.jobsGiven ? o.jobs : defaultJobs(), work, timing);
+    fs::remove_all(work, ec);
+    for (size_t j = 0; j < runs.size(); ++j)
+        study.variants[j / size_t(o.seeds)].runs.push_back(std::move(runs[j]));
+
+    if (auto error = writeSimulationReport(folder.staging().string(), study)) throw CommandFailure(*error);
     folder.publish();
 
-    for (const SimulationRun& run : runs) {
-        const double days = std::max<size_t>(1, run.dayFigures.size());
-        const DayFigures last = run.dayFigures.empty() ? DayFigures{} : run.dayFigures.back();
-        std::string name = fs::path(run.settingsSource).filename().string();
-        if (vs) name = run.label + " (" + name + ")";
+    for (const SimulationVariant& variant : study.variants) {
+        const std::vector<BandedFigure> figures = bandedKeyFigures(runsOf(variant));
+        auto shown = [&](const char* name, int decimals) {
+            for (const BandedFigure& f : figures) {
+                if (f.figure.name != name) continue;
+                std::string text = formatNumber(f.band.median, decimals);
+                if (study.manySeeds())
+                    text += " [" + formatNumber(f.band.low, decimals) + "-" +
+                            formatNumber(f.band.high, decimals) + "]";
+                return text;
+            }
+            return std::string("?");
+        };
+        std::string name = fs::path(variant.settingsSource).filename().string();
+        if (!variant.sweepValue.empty())
+            name = variant.label;
+        else if (study.versus)
+            name = variant.label + " (" + name + ")";
         std::printf(
-            "%s: %.1f visits, %.0f silver and %.0f gold a day (the settings intend %d coins a day), "
-            "%d cats met, %d items owned\n",
-            name.c_str(), run.totalVisits() / days, run.totalSilverEarned() / days,
-            run.totalGoldEarned() / days, run.intent.dailySilverCoins, last.catsMet, last.itemsOwned);
+            "%s: %s visits, %s silver and %s gold a day (the settings intend %d coins a day), %s cats met, "
+            "%s items owned\n",
+            name.c_str(), shown("Visits per day", 1).c_str(), shown("Silver earned per day", 0).c_str(),
+            shown("Gold earned per day", 0).c_str(), variant.runs.front().intent.dailySilverCoins,
+            shown("Distinct cats met", 0).c_str(), shown("Items owned at the end", 0).c_str());
     }
+    if (study.manySeeds())
+        std::printf("medians of %d seeds (%llu to %llu), with the 90%% band in brackets\n", o.seeds,
+                    static_cast<unsigned long long>(seed),
+                    static_cast<unsigned long long>(seedAt(seed, o.seeds - 1)));
     std::printf("report: %s\n", (fs::path(o.out) / "index.html").string().c_str());
-    const double simulatedDays = double(o.days) * double(runs.size());
-    std::printf("simulated days per second: %.1f (%.0f days in %.2f s)\n",
-                seconds > 0 ? simulatedDays / seconds : 0.0, simulatedDays, seconds);
+    const double simulatedDays = double(o.days) * double(jobs.size());
+    const double seconds = timing.wallSeconds;
+    std::printf(
+        "simulated days per second: %.1f total, %.1f per core (%.0f days in %.2f s, %d processes at once, "
+        "%.1f s of processor time)\n",
+        seconds > 0 ? simulatedDays / seconds : 0.0,
+        timing.cpuSeconds > 0 ? simulatedDays / timing.cpuSeconds : 0.0, simulatedDays, seconds,
+        timing.processesAtOnce, timing.cpuSeconds);
 }
 
 }  // namespace
@@ -287,13 +368,16 @@ void addSimulateCommand(CLI::App& app) {
     cmd->add_option("--settings", o->settings,
                     "Settings file: a JSON object of setting keys to values, as the remote settings serve it "
                     "(default: the built-in defaults)");
-    cmd->add_option("--vs", o->vs,
-                    "A second settings file, simulated with the same seed and shown beside the first");
     cmd->add_option(
-           "--player", o->player,
-           "The kind of player: engaged (plays as the settings expect), casual (half as often, buys less), "
-           "idle (rarely, refills only empty bowls, never better food or rooms)")
-        ->capture_default_str();
+        "--vs", o->vs,
+        "A second settings file, simulated with the same seeds and shown beside the first; with many "
+        "seeds a figure is marked as changed only when the two bands do not overlap");
+    CLI::Option* player =
+        cmd->add_option("--player", o->player,
+                        "The kind of player: engaged (plays as the settings expect), casual (half as often, "
+                        "buys less), "
+                        "idle (rarely, refills only empty bowls, never better food or rooms)")
+            ->capture_default_str();
     cmd->add_option(
            "--seed", o->seed,
            "Seed of every random draw, 0 to 18446744073709551615; the same seed gives the same report")
@@ -306,14 +390,33 @@ void addSimulateCommand(CLI::App& app) {
                     "after the save was last played)");
     cmd->add_option("--assets", o->assets,
                     "The game's assets folder (default: PAWVILLA_ASSETS or the installed one)");
+    cmd->add_option("--seeds", o->seeds,
+                    "Seeds to run (the seed given and those after it); the report shows the median of every "
+                    "figure and its 90% band, 5th to 95th percentile across the seeds")
+        ->capture_default_str();
+    CLI::Option* jobs = cmd->add_option(
+        "--jobs", o->jobs,
+        "Seeds simulated at once, each in a process of its own (default: the machine's cores); the report is "
+        "the same whatever the number");
+    cmd->add_option(
+        "--sweep", o->sweep,
+        "Run the seeds at every value of one setting, KEY=FROM:TO:STEP or KEY=v1,v2,v3, and draw how "
+        "each key figure responds (e.g. VisitThreshold=30:60:10)");
+    cmd->add_option(
+        "--players", o->players,
+        "A mix of players sharing the seeds, e.g. casual=0.5,engaged=0.3,idle=0.2; reported per kind "
+        "and in total");
     cmd->add_flag("--verbose", o->verbose, "Show the game's own log");
-    cmd->callback([o] {
+    cmd->callback([o, jobs, player] {
+        o->jobsGiven = jobs->count() > 0;
+        o->playerGiven = player->count() > 0;
         // Days are calendar days without summer-time shifts wherever the tool runs, so that the
         // same seed gives the same report on every machine.
         setenv("TZ", "UTC", 1);
         tzset();
         simulate(*o);
     });
+    addSimulateSeedCommand(app);
 }
 
 }  // namespace pawvilla

@@ -218,7 +218,7 @@ TEST(SimulationReport, JsonAndCsvCarryTheSameFigures) {
     std::vector<std::string> lines;
     while (std::getline(days, line)) lines.push_back(line);
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[5], "B,2,4,20,0,202,22,0,0,333.33,3,2,2,20,1,0,0");
+    EXPECT_EQ(lines[5], "B,2,4,20,0,202,22,0,0,333.33,3,2,2,20,1,0,0,9,engaged");
 
     // A field with a comma or quotes is quoted, its quotes doubled.
     EXPECT_NE(sessionsCsv(runs).find(

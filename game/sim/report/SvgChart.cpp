@@ -109,6 +109,7 @@ double chartDataTop(const Chart& chart) {
                 top = std::max(top, column[i]);
             } else {
                 top = std::max(top, s.values[i]);
+                if (i < s.high.size()) top = std::max(top, s.high[i]);
             }
         }
     }
@@ -209,6 +210,18 @@ std::string renderChart(const Chart& chart) {
         }
     }
 
+    // Bands under every line, so that no band hides a line.
+    for (const ChartSeries& s : chart.series) {
+        if (s.style != ChartSeries::Style::Line || s.low.size() != s.values.size() ||
+            s.high.size() != s.values.size() || s.values.empty())
+            continue;
+        out << "<polygon fill=\"" << s.color << "\" fill-opacity=\"0.2\" stroke=\"none\" points=\"";
+        for (size_t i = 0; i < s.values.size(); ++i)
+            out << (i ? " " : "") << px(xCentre(i)) << "," << px(yAt(s.high[i]));
+        for (size_t i = s.values.size(); i-- > 0;) out << " " << px(xCentre(i)) << "," << px(yAt(s.low[i]));
+        out << "\"/>\n";
+    }
+
     // Lines over the bars.
     for (const ChartSeries& s : chart.series) {
         if (s.style != ChartSeries::Style::Line || s.values.empty()) continue;
@@ -239,6 +252,94 @@ std::string renderChart(const Chart& chart) {
             << formatNumber(l.y, whole ? 0 : 1) << "</text>\n";
     }
     out << "</svg>\n";
+    return out.str();
+}
+
+std::string renderResponseChart(const ResponseChart& chart) {
+    const int w = chart.width, h = chart.height;
+    constexpr int left = 58, right = 16, top = 46, bottom = 44;
+    const int plotW = w - left - right, plotH = h - top - bottom;
+    const size_t n = chart.x.size();
+    double yMax = 0;
+    for (size_t i = 0; i < n; ++i) {
+        yMax = std::max(yMax, i < chart.high.size() ? chart.high[i] : 0.0);
+        yMax = std::max(yMax, chart.median[i]);
+        if (i < chart.intent.size()) yMax = std::max(yMax, chart.intent[i]);
+    }
+    double step = 1;
+    const double yTop = niceTop(yMax * 1.05, &step);
+    double x0 = 0, x1 = 1;
+    if (chart.numeric && n > 0) {
+        x0 = *std::min_element(chart.x.begin(), chart.x.end());
+        x1 = *std::max_element(chart.x.begin(), chart.x.end());
+    }
+    // A single value stands in the middle; several span the plot with a margin at both ends.
+    auto xAt = [&](double v, size_t i) {
+        const double margin = 0.06 * plotW;
+        if (n <= 1) return left + plotW / 2.0;
+        const double share = chart.numeric ? (v - x0) / (x1 - x0) : double(i) / double(n - 1);
+        return left + margin + share * (plotW - 2 * margin);
+    };
+    auto yAt = [&](double v) { return top + plotH - std::clamp(v / yTop, 0.0, 1.0) * plotH; };
+
+    std::ostringstream out;
+    header(out, w, h, chart.title);
+    out << "<text x=\"" << left << "\" y=\"37\" " << kFont << " font-size=\"11\" fill=\"#55555f\">"
+        << "median, with the 90% band"
+        << (chart.intent.empty() ? "" : "; dashed red: what the settings intend") << "</text>\n";
+    for (double v = 0; v <= yTop + step * 1e-6; v += step) {
+        const double y = yAt(v);
+        out << "<line x1=\"" << left << "\" y1=\"" << px(y) << "\" x2=\"" << left + plotW << "\" y2=\""
+            << px(y) << "\" stroke=\"" << (v == 0 ? kAxis : kGrid) << "\" stroke-width=\"1\"/>\n";
+        out << "<text x=\"" << left - 6 << "\" y=\"" << px(y + 4) << "\" " << kFont
+            << " font-size=\"11\" text-anchor=\"end\" fill=\"" << kAxis << "\">"
+            << formatNumber(v, step < 1 ? (step < 0.1 ? 2 : 1) : 0) << "</text>\n";
+    }
+    out << "<text x=\"12\" y=\"" << px(top + plotH / 2.0) << "\" " << kFont
+        << " font-size=\"12\" text-anchor=\"middle\" fill=\"" << kAxis << "\" transform=\"rotate(-90 12 "
+        << px(top + plotH / 2.0) << ")\">" << escapeXml(chart.yLabel) << "</text>\n";
+    for (size_t i = 0; i < n; ++i) {
+        out << "<text x=\"" << px(xAt(chart.x[i], i)) << "\" y=\"" << top + plotH + 15 << "\" " << kFont
+            << " font-size=\"11\" text-anchor=\"middle\" fill=\"" << kAxis << "\">"
+            << escapeXml(i < chart.xText.size() ? chart.xText[i] : formatNumber(chart.x[i], 0))
+            << "</text>\n";
+    }
+    out << "<text x=\"" << px(left + plotW / 2.0) << "\" y=\"" << h - 8 << "\" " << kFont
+        << " font-size=\"12\" text-anchor=\"middle\" fill=\"" << kAxis << "\">" << escapeXml(chart.xLabel)
+        << "</text>\n";
+
+    if (chart.marked) {
+        const double x = chart.numeric ? xAt(chart.markX, 0) : xAt(0, size_t(chart.markX));
+        out << "<line x1=\"" << px(x) << "\" y1=\"" << top << "\" x2=\"" << px(x) << "\" y2=\"" << top + plotH
+            << "\" stroke=\"#22222a\" stroke-width=\"1.5\" stroke-dasharray=\"3 3\"/>\n";
+        out << "<text x=\"" << px(x + 4) << "\" y=\"" << top + 12 << "\" " << kFont
+            << " font-size=\"11\" fill=\"#22222a\" stroke=\"#ffffff\" stroke-width=\"3\" "
+               "paint-order=\"stroke\">"
+            << escapeXml(chart.markLabel) << "</text>\n";
+    }
+    if (n > 0 && chart.low.size() == n && chart.high.size() == n) {
+        out << "<polygon fill=\"" << chart.color << "\" fill-opacity=\"0.2\" stroke=\"none\" points=\"";
+        for (size_t i = 0; i < n; ++i)
+            out << (i ? " " : "") << px(xAt(chart.x[i], i)) << "," << px(yAt(chart.high[i]));
+        for (size_t i = n; i-- > 0;) out << " " << px(xAt(chart.x[i], i)) << "," << px(yAt(chart.low[i]));
+        out << "\"/>\n";
+    }
+    if (chart.intent.size() == n && n > 0) {
+        out << "<polyline fill=\"none\" stroke=\"#c8403a\" stroke-width=\"2\" stroke-dasharray=\"6 4\" "
+               "points=\"";
+        for (size_t i = 0; i < n; ++i)
+            out << (i ? " " : "") << px(xAt(chart.x[i], i)) << "," << px(yAt(chart.intent[i]));
+        out << "\"/>\n";
+    }
+    out << "<polyline fill=\"none\" stroke=\"" << chart.color
+        << "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" points=\"";
+    for (size_t i = 0; i < n; ++i)
+        out << (i ? " " : "") << px(xAt(chart.x[i], i)) << "," << px(yAt(chart.median[i]));
+    out << "\"/>\n<g fill=\"" << chart.color << "\">\n";
+    for (size_t i = 0; i < n; ++i)
+        out << "<circle cx=\"" << px(xAt(chart.x[i], i)) << "\" cy=\"" << px(yAt(chart.median[i]))
+            << "\" r=\"3.5\"/>\n";
+    out << "</g>\n</svg>\n";
     return out.str();
 }
 

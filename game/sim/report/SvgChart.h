@@ -17,6 +17,9 @@ struct ChartSeries {
     // Bars of series that share a stack group are drawn on top of each other.
     int stackGroup = -1;
     bool dashed = false;
+    // A band around a line (the spread across seeds), drawn as a light area under it; empty for none.
+    std::vector<double> low = {};
+    std::vector<double> high = {};
 };
 
 // A horizontal line across the plot, such as "intended: 280 a day".
@@ -47,6 +50,29 @@ double chartDataTop(const Chart& chart);
 double niceTop(double value, double* step = nullptr);
 
 std::string renderChart(const Chart& chart);
+
+// How a figure responds to a setting: its median against the setting's values, with the band
+// around it, the intent where the settings state one, and the value the settings give marked.
+struct ResponseChart {
+    std::string title;
+    std::string xLabel;  // the setting
+    std::string yLabel;
+    std::string color = "#4a86d4";
+    // Positions on a linear axis; with `numeric` false, evenly spaced in the order given.
+    std::vector<double> x;
+    bool numeric = true;
+    std::vector<std::string> xText;
+    std::vector<double> median, low, high;
+    std::vector<double> intent;  // per value, or empty
+    // The settings' own value, marked by a vertical line (none when it lies outside the values).
+    bool marked = false;
+    double markX = 0;
+    std::string markLabel;
+    int width = 500;
+    int height = 270;
+};
+
+std::string renderResponseChart(const ResponseChart& chart);
 
 struct ShareBar {
     std::string label;
