@@ -1,7 +1,9 @@
 // `pawvilla-cli simulate` end to end: the built program in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <string>
@@ -143,6 +145,165 @@ TEST_F(SimulateCli, AReusedFolderHoldsOnlyTheNewReportBesideTheDesignersOwnFiles
         EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
     const nlohmann::json figures = nlohmann::json::parse(readFile(out + "/figures.json"));
     EXPECT_EQ(figures["runs"][0]["seed"].get<uint64_t>(), 18446744073709551615ULL);
+}
+
+std::map<std::string, std::string> reportFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = readFile(e.path().string());
+    return files;
+}
+
+double medianOf(const nlohmann::json& figures, const std::string& label, const std::string& figure,
+                const char* which = "median") {
+    for (const auto& group : figures["bands"]) {
+        if (group["label"] != label || group["player"] != "all players") continue;
+        for (const auto& f : group["keyFigures"])
+            if (f["name"] == figure) return f[which].get<double>();
+    }
+    ADD_FAILURE() << "no " << figure << " for " << label;
+    return 0;
+}
+
+TEST_F(SimulateCli, ManySeedsGiveTheSameReportByteForByteWhateverTheNumberOfProcesses) {
+    const std::string one = dir.file("one"), three = dir.file("three");
+    const ProcessResult a =
+        simulate({"--days", "2", "--seeds", "4", "--seed", "11", "--jobs", "1", "--out", one});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    const ProcessResult b =
+        simulate({"--days", "2", "--seeds", "4", "--seed", "11", "--jobs", "3", "--out", three});
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    // Not a terminal: no progress line.
+    EXPECT_EQ(a.err, "");
+    EXPECT_NE(a.out.find(" per core"), std::string::npos) << a.out;
+
+    const auto x = reportFiles(one), y = reportFiles(three);
+    ASSERT_EQ(x.size(), y.size());
+    for (const auto& [name, bytes] : x) {
+        ASSERT_TRUE(y.count(name)) << name;
+        EXPECT_TRUE(bytes == y.at(name)) << name << " differs between --jobs 1 and --jobs 3";
+    }
+    // Every seed's run is there, in seed order, and the bands are read off them.
+    const nlohmann::json figures = nlohmann::json::parse(x.at("figures.json"));
+    ASSERT_EQ(figures["runs"].size(), 4u);
+    std::vector<double> visits;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(figures["runs"][i]["seed"].get<uint64_t>(), 11 + i);
+        int total = 0;
+        for (const auto& d : figures["runs"][i]["dayFigures"]) total += d["visits"].get<int>();
+        visits.push_back(total / 2.0);
+    }
+    std::sort(visits.begin(), visits.end());
+    EXPECT_NEAR(medianOf(figures, "A", "Visits per day"), (visits[1] + visits[2]) / 2, 0.01);
+    EXPECT_NE(visits.front(), visits.back()) << "four seeds played alike";
+    EXPECT_NE(x.at("index.html").find("4 seeds were run"), std::string::npos);
+    EXPECT_NE(x.at("days.csv").find(",14,engaged\n"), std::string::npos);
+}
+
+TEST_F(SimulateCli, ASweepOfTheVisitThresholdShowsVisitsFallingAsItRises) {
+    const std::string out = dir.file("sweep");
+    const ProcessResult r =
+        simulate({"--days", "2", "--seeds", "3", "--sweep", "VisitThreshold=50,90,130", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json figures = nlohmann::json::parse(readFile(out + "/figures.json"));
+    EXPECT_EQ(figures["sweep"]["key"], "VisitThreshold");
+    ASSERT_EQ(figures["runs"].size(), 9u);
+    const double at50 = medianOf(figures, "VisitThreshold=50", "Visits per day");
+    const double at90 = medianOf(figures, "VisitThreshold=90", "Visits per day");
+    const double at130 = medianOf(figures, "VisitThreshold=130", "Visits per day");
+    EXPECT_GT(at50, at90);
+    EXPECT_GT(at90, at130);
+    // Far apart enough that the spread across the seeds does not explain it.
+    EXPECT_GT(medianOf(figures, "VisitThreshold=50", "Visits per day", "p5"),
+              medianOf(figures, "VisitThreshold=130", "Visits per day", "p95"));
+    EXPECT_EQ(figures["runs"][8]["settings"]["values"]["VisitThreshold"], "130");
+
+    // One response curve per key figure, the default value marked on each.
+    pugi::xml_document page;
+    ASSERT_TRUE(page.load_file((out + "/index.html").c_str(), pugi::parse_default | pugi::parse_doctype));
+    const auto curves = page.select_nodes("//div[@class='response']/svg");
+    EXPECT_EQ(curves.size(), figures["bands"][0]["keyFigures"].size());
+    EXPECT_EQ(page.select_nodes("//div[@class='response']/svg/text[.='default 50']").size(), curves.size());
+    EXPECT_TRUE(fs::exists(out + "/charts/response-1.svg"));
+    EXPECT_TRUE(fs::exists(out + "/save-VisitThreshold=130.db"));
+}
+
+TEST_F(SimulateCli, AMixOfPlayersIsReportedPerKindAndInTotal) {
+    const std::string out = dir.file("mix");
+    const ProcessResult r =
+        simulate({"--days", "1", "--seeds", "3", "--players", "casual=2,idle=1", "--out", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json figures = nlohmann::json::parse(readFile(out + "/figures.json"));
+    ASSERT_EQ(figures["runs"].size(), 3u);
+    EXPECT_EQ(figures["runs"][0]["player"], "casual");
+    EXPECT_EQ(figures["runs"][1]["player"], "casual");
+    EXPECT_EQ(figures["runs"][2]["player"], "idle");
+    std::vector<std::string> groups;
+    for (const auto& g : figures["bands"])
+        groups.push_back(g["player"].get<std::string>() + "/" + g["seeds"].dump());
+    EXPECT_EQ(groups, (std::vector<std::string>{"casual/2", "idle/1", "all players/3"}));
+    pugi::xml_document page;
+    ASSERT_TRUE(page.load_file((out + "/index.html").c_str(), pugi::parse_default | pugi::parse_doctype));
+    EXPECT_TRUE(page.select_node("//h2[.='Players']"));
+    EXPECT_TRUE(page.select_node("//th[.='casual (2 seeds)']"));
+    EXPECT_TRUE(page.select_node("//th[.='all players (3 seeds)']"));
+}
+
+TEST_F(SimulateCli, BadSeedsSweepsMixesAndJobCountsAreRefusedByName) {
+    const std::string fine = settings("fine.json", "{\"VisitThreshold\": 60}");
+    const Refusal cases[] = {
+        {{"--seeds", "0"}, {"--seeds 0"}},
+        {{"--jobs", "0"}, {"--jobs 0"}},
+        {{"--sweep", "VisitThreshold=30:60:0"}, {"--sweep VisitThreshold=30:60:0", "step"}},
+        {{"--sweep", "VisitThreshold=60:30:10"}, {"--sweep VisitThreshold=60:30:10", "never goes"}},
+        {{"--sweep", "VisitThreshhold=30,40"}, {"--sweep", "\"VisitThreshhold\"", "\"VisitThreshold\""}},
+        {{"--sweep", "FoodDelayEffect=2,lots"},
+         {"--sweep", "\"FoodDelayEffect\"", "\"lots\"", "cannot read"}},
+        {{"--sweep", "VisitThreshold=1,2", "--vs", fine}, {"--sweep", "--vs"}},
+        {{"--players", "casual=1,whale=1", "--seeds", "4"}, {"--players", "whale"}},
+        {{"--players", "casual=0.9,idle=0.1", "--seeds", "2"}, {"--players", "idle", "--seeds"}},
+        {{"--players", "casual=1", "--player", "idle"}, {"--player", "--players"}},
+    };
+    for (const Refusal& c : cases) {
+        std::vector<std::string> args = c.args;
+        const std::string out = dir.file("bad" + std::to_string(&c - cases));
+        args.insert(args.begin(), {"--days", "1"});
+        args.insert(args.end(), {"--out", out});
+        const ProcessResult r = simulate(args);
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        EXPECT_NE(r.exitCode, 0);
+        for (const std::string& m : c.mentions) EXPECT_NE(r.err.find(m), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(SimulateCli, ACrashedSeedStopsTheRunByNameAndLeavesTheFormerReportAsItWas) {
+    const std::string out = dir.file("report");
+    ASSERT_EQ(simulate({"--days", "1", "--out", out}).exitCode, 0);
+    const auto before = reportFiles(out);
+
+    // A stand-in for the seed process that crashes on seed 2 and runs the others.
+    const std::string worker = dir.file("worker.sh");
+    writeFile(worker, "#!/bin/sh\nif grep -q '\"seed\":2,' \"$2\"; then kill -SEGV $$; fi\nexec " + kCli +
+                          " \"$@\"\n");
+    fs::permissions(worker, fs::perms::owner_all);
+    auto r = runProcess({kCli, "simulate", "--days", "1", "--seeds", "3", "--sweep", "VisitThreshold=40,60",
+                         "--jobs", "2", "--out", out},
+                        "",
+                        {{"XDG_DATA_HOME", dir.file("xdg")},
+                         {"HOME", dir.file("home")},
+                         {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR},
+                         {"PAWVILLA_SIMULATE_WORKER", worker}});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("seed 2 (VisitThreshold=40) crashed"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no report was written"), std::string::npos) << r.err;
+    const auto after = reportFiles(out);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
+    for (const auto& e : fs::directory_iterator(dir.file("")))
+        EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
 }
 
 }  // namespace
