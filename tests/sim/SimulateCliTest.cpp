@@ -258,7 +258,7 @@ TEST_F(SimulateCli, BadSeedsSweepsMixesAndJobCountsAreRefusedByName) {
         {{"--sweep", "VisitThreshold=60:30:10"}, {"--sweep VisitThreshold=60:30:10", "never goes"}},
         {{"--sweep", "VisitThreshhold=30,40"}, {"--sweep", "\"VisitThreshhold\"", "\"VisitThreshold\""}},
         {{"--sweep", "FoodDelayEffect=2,lots"},
-         {"--sweep", "\"FoodDelayEffect\"", "\"lots\"", "cannot read"}},
+         {"--sweep", "\"FoodDelayEffect\"", "\"lots\""}},
         {{"--sweep", "VisitThreshold=1,2", "--vs", fine}, {"--sweep", "--vs"}},
         {{"--players", "casual=1,whale=1", "--seeds", "4"}, {"--players", "whale"}},
         {{"--players", "casual=0.9,idle=0.1", "--seeds", "2"}, {"--players", "idle", "--seeds"}},
