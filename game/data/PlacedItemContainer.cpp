@@ -35,7 +35,8 @@ std::string PlacedItemContainer::toJson() const {
     return doc.dump();
 }
 
-std::optional<PlacedItemContainer> PlacedItemContainer::fromJson(const std::string& text) {
+std::optional<PlacedItemContainer> PlacedItemContainer::fromJson(const std::string& text, size_t* skipped) {
+    if (skipped) *skipped = 0;
     PlacedItemContainer out;
     if (isBlank(text)) return out;
     ordered_json doc = ordered_json::parse(text, nullptr, false);
@@ -44,10 +45,12 @@ std::optional<PlacedItemContainer> PlacedItemContainer::fromJson(const std::stri
     if (list == doc.end() || list->is_null()) return out;
     if (!list->is_array()) return std::nullopt;
     for (const auto& entry : *list) {
-        if (!entry.is_object()) return std::nullopt;
         Location l;
-        if (!readText(entry, "item_id", l.item_id) || !readText(entry, "space_id", l.space_id))
-            return std::nullopt;
+        if (!entry.is_object() || !readText(entry, "item_id", l.item_id) ||
+            !readText(entry, "space_id", l.space_id)) {
+            if (skipped) ++*skipped;
+            continue;
+        }
         out.locations.push_back(std::move(l));
     }
     return out;

@@ -27,9 +27,11 @@ struct PlacedItemContainer {
     static constexpr char emptyDocument[] = "{\"locations\": []}";
 
     std::string toJson() const;
-    // None when the text is not such a document (not JSON, or members of the wrong kind). Empty
-    // text reads as the empty document.
-    static std::optional<PlacedItemContainer> fromJson(const std::string& text);
+    // None when the text is not such a document (not JSON, or a list of the wrong kind). Empty
+    // text reads as the empty document. A location that cannot be read (not an object, or an id
+    // that is not text) is left out and counted in `skipped` when given: one bad record must not
+    // empty a whole room.
+    static std::optional<PlacedItemContainer> fromJson(const std::string& text, size_t* skipped = nullptr);
 };
 
 }  // namespace pawvilla

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "game/data/DocumentBackup.h"
 #include "game/data/Keys.h"
 #include "platform/Platform.h"
 
@@ -181,6 +182,45 @@ size_t PrefsCodec::utf16Length(std::string_view text) {
     return units;
 }
 
+namespace {
+
+// Reads a packed string array. A text that is not one reads as empty; one whose body breaks off
+// keeps the entries read before the break. False, with the reason, when not all of it was read.
+bool readStringArray(const std::string& key, const std::string& complete, std::vector<std::string>& result,
+                     std::string& problem) {
+    result.clear();
+    size_t separator = complete.find('|');
+    if (separator == std::string::npos || separator < 4) {
+        problem = "Corrupt preference file for " + key;
+        return false;
+    }
+    auto header = base64Decode(std::string_view(complete).substr(0, separator));
+    // A header that is not Base64 at all, or decodes to nothing, cannot be read either.
+    if (!header || header->empty()) {
+        problem = "Corrupt preference file for " + key;
+        return false;
+    }
+    if ((*header)[0] != StringArrayTag) {
+        problem = key + " is not a string array";
+        return false;
+    }
+    result.reserve(header->size() - 1);
+    std::string_view body(complete);
+    size_t pos = separator + 1;
+    for (size_t i = 1; i < header->size(); ++i) {
+        auto end = advanceUnits(body, pos, (*header)[i]);
+        if (!end) {
+            problem = "Corrupt preference file for " + key;
+            return false;
+        }
+        result.emplace_back(body.substr(pos, *end - pos));
+        pos = *end;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PrefsCodec::SetStringArray(const std::string& key, const std::vector<std::string>& entries) {
     std::vector<uint8_t> header;
     header.reserve(entries.size() + 1);
@@ -199,41 +239,21 @@ bool PrefsCodec::SetStringArray(const std::string& key, const std::vector<std::s
     packed.reserve(packed.size() + 1 + totalBytes);
     packed += '|';
     for (const auto& entry : entries) packed += entry;
+    // A stored list that could not be read whole is kept aside before it is replaced.
+    if (store().hasKey(key)) {
+        std::vector<std::string> old;
+        std::string problem;
+        if (!readStringArray(key, store().getString(key, ""), old, problem)) keepDocumentAside(key);
+    }
     store().setString(key, packed);
     return true;
 }
 
 std::vector<std::string> PrefsCodec::GetStringArray(const std::string& key) {
     if (!store().hasKey(key)) return {};
-    const std::string complete = store().getString(key, "");
-    size_t separator = complete.find('|');
-    if (separator == std::string::npos || separator < 4) {
-        log::error("Corrupt preference file for " + key);
-        return {};
-    }
-    auto header = base64Decode(std::string_view(complete).substr(0, separator));
-    // A header that is not Base64 at all, or decodes to nothing, cannot be read either.
-    if (!header || header->empty()) {
-        log::error("Corrupt preference file for " + key);
-        return {};
-    }
-    if ((*header)[0] != StringArrayTag) {
-        log::error(key + " is not a string array");
-        return {};
-    }
     std::vector<std::string> result;
-    result.reserve(header->size() - 1);
-    std::string_view body(complete);
-    size_t pos = separator + 1;
-    for (size_t i = 1; i < header->size(); ++i) {
-        auto end = advanceUnits(body, pos, (*header)[i]);
-        if (!end) {
-            log::error("Corrupt preference file for " + key);
-            return {};
-        }
-        result.emplace_back(body.substr(pos, *end - pos));
-        pos = *end;
-    }
+    std::string problem;
+    if (!readStringArray(key, store().getString(key, ""), result, problem)) log::error(problem);
     return result;
 }
 

@@ -65,7 +65,20 @@ void removeCatsFromItem(const std::string& itemId) {
     if (auto& hook = goodsHooks().removeCatsFromItem) hook(itemId);
 }
 
+std::string backupKey(const std::string& key);
+
+// A stored list with records that could not be read is kept aside before it is first replaced.
 void writePlaced(const std::string& key, const PlacedItemContainer& doc) {
+    if (store().hasKey(key)) {
+        const std::string old = store().getString(key, "");
+        size_t skipped = 0;
+        if (PlacedItemContainer::fromJson(old, &skipped) && skipped > 0) {
+            const std::string backup = backupKey(key);
+            store().setString(backup, old);
+            log::error("The stored document " + key +
+                       " held placements that could not be read; its text is kept under " + backup);
+        }
+    }
     store().setString(key, doc.toJson());
 }
 
@@ -104,7 +117,15 @@ PlacedItemContainer GameState::getPlaced(const std::string& key) {
     static std::map<std::string, std::pair<std::string, PlacedItemContainer>> lastRead;
     if (auto it = lastRead.find(key); it != lastRead.end() && it->second.first == text)
         return it->second.second;
-    if (auto doc = PlacedItemContainer::fromJson(text)) {
+    size_t skipped = 0;
+    if (auto doc = PlacedItemContainer::fromJson(text, &skipped)) {
+        // Said once for each text: the rest of the room is shown, and nothing is written until
+        // the player changes this list.
+        if (skipped > 0)
+            log::error(
+                "The stored document " + key + ": " + std::to_string(skipped) +
+                " placement(s) could not be read and are left out; the text is kept aside when the list "
+                "next changes");
         lastRead[key] = {text, *doc};
         return *doc;
     }

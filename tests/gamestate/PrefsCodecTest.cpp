@@ -116,11 +116,12 @@ TEST_F(PrefsCodecTest, ArraysWrittenElsewhereInThisLayoutAreRead) {
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(PrefsCodecTest, CorruptArraysReadAsEmptyWithTheirErrorLine) {
+TEST_F(PrefsCodecTest, CorruptArraysKeepWhatReadsWithTheirErrorLine) {
     const std::string corrupt = "Corrupt preference file for list";
     struct Case {
         std::string stored;
         std::string error;
+        std::vector<std::string> kept = {};  // the entries before the break
     };
     const Case cases[] = {
         {"|ab", corrupt},
@@ -131,25 +132,30 @@ TEST_F(PrefsCodecTest, CorruptArraysReadAsEmptyWithTheirErrorLine) {
         {"", corrupt},      // not even a separator
         {"BA==|", "list is not a string array"},
         {"AAIA|ab", "list is not a string array"},
-        {"AwM=|ab", corrupt},   // entry of 3 with only 2 left
-        {"AwIC|abc", corrupt},  // second entry runs past the end
-        {"AwM=|ко", corrupt},   // 2 units left of 3, though 4 bytes
-        {"AwE=|🐱", corrupt},    // the cut would split a surrogate pair
-        {"A*==|x", corrupt},    // not Base64
-        {"Aw=A|", corrupt},     // padding in the middle
-        {"    |", corrupt},     // a header that decodes to nothing
+        {"AwM=|ab", corrupt},           // entry of 3 with only 2 left
+        {"AwIC|abc", corrupt, {"ab"}},  // second entry runs past the end
+        {"AwM=|ко", corrupt},           // 2 units left of 3, though 4 bytes
+        {"AwE=|🐱", corrupt},            // the cut would split a surrogate pair
+        {"A*==|x", corrupt},            // not Base64
+        {"Aw=A|", corrupt},             // padding in the middle
+        {"    |", corrupt},             // a header that decodes to nothing
     };
     for (const auto& c : cases) {
         logged.clear();
         services.store->setString("list", c.stored);
-        EXPECT_TRUE(PrefsCodec::GetStringArray("list").empty()) << c.stored;
+        EXPECT_EQ(PrefsCodec::GetStringArray("list"), c.kept) << c.stored;
         EXPECT_EQ(errors(), std::vector<std::string>{c.error}) << c.stored;
-        EXPECT_TRUE(PrefsCodec::GetStringArray("list", "x", 2).empty())
+        EXPECT_EQ(PrefsCodec::GetStringArray("list", "x", 2), c.kept)
             << "a present key never reads the default";
     }
-    // The next write replaces the corrupt value.
+    // The next write replaces the corrupt value, which is kept aside first.
+    const std::string last = services.store->getString("list", "");
     EXPECT_TRUE(PrefsCodec::SetStringArray("list", {"ok"}));
     EXPECT_EQ(PrefsCodec::GetStringArray("list"), std::vector<std::string>{"ok"});
+    bool kept = false;
+    for (const auto& [key, value] : services.store->all())
+        if (key.rfind("list_backup_", 0) == 0) kept = std::get<std::string>(value) == last;
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(PrefsCodecTest, EntryLongerThan255UnitsIsRefusedAndTheOldValueKept) {

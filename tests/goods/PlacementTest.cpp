@@ -171,8 +171,7 @@ TEST_F(PlacementTest, DocumentsInAnyWhitespaceOrWithMissingMembersAreRead) {
 
 TEST_F(PlacementTest, AnUnreadableDocumentIsKeptAsideAndReadsAsEmpty) {
     const char* broken[] = {"{\"locations\": [{\"item_id\": \"Sofa\", \"space_id\": \"p1\"}", "[1, 2]",
-                            "{\"locations\": 5}", "{\"locations\": [{\"item_id\": 3, \"space_id\": \"p1\"}]}",
-                            "{\"locations\": [\"Sofa\"]}"};
+                            "{\"locations\": 5}"};
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         tp.store->deleteAll();
@@ -196,6 +195,27 @@ TEST_F(PlacementTest, AnUnreadableDocumentIsKeptAsideAndReadsAsEmpty) {
     for (const auto& [key, value] : tp.store->all())
         if (key.rfind(bowlsDoc() + "_backup_", 0) == 0) ++backups;
     EXPECT_EQ(backups, 2);
+}
+
+TEST_F(PlacementTest, ARecordThatCannotBeReadIsLeftOutAndTheRestOfTheRoomStays) {
+    for (const char* text : {"{\"locations\": [{\"item_id\": 3, \"space_id\": \"p1\"}, "
+                             "{\"item_id\": \"Sofa\", \"space_id\": \"p2\"}]}",
+                             "{\"locations\": [\"Sofa\", {\"item_id\": \"Sofa\", \"space_id\": \"p2\"}]}"}) {
+        SCOPED_TRACE(text);
+        tp.store->deleteAll();
+        tp.store->setString(itemsDoc(), text);
+        LogCapture log;
+        EXPECT_EQ(GameState::getAllPlacedItems().locations, (std::vector<Location>{{"Sofa", "p2"}}));
+        EXPECT_TRUE(log.contains(itemsDoc()));
+        EXPECT_EQ(stored(itemsDoc()), text) << "nothing is written until the list changes";
+        // The player takes the sofa away: the old text is kept aside first.
+        GameState::removeItem("Sofa");
+        EXPECT_EQ(stored(itemsDoc()), "{\"locations\":[]}");
+        bool kept = false;
+        for (const auto& [key, value] : tp.store->all())
+            if (key.rfind(itemsDoc() + "_backup_", 0) == 0) kept = std::get<std::string>(value) == text;
+        EXPECT_TRUE(kept);
+    }
 }
 
 TEST_F(PlacementTest, TheVisitorNotificationFollowsItemsThatOfferMoreThanIdling) {
