@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth xdotool imagemagick sox
+  libglib2.0-dev dbus-daemon
   python3
 )
 

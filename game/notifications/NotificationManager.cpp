@@ -67,6 +67,8 @@ void NotificationManager::handleOpened(const OpenedNotification& opened) {
 }
 
 void NotificationManager::update(float dt) {
+    // A platform that cannot deliver while the game is closed shows what comes due now.
+    platform().notifications->update(platform().clock->now());
     if (!pending_) return;
     NotificationParameters& p = *pending_;
     if (!p.sceneName.empty()) {

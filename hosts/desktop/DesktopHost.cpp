@@ -16,6 +16,7 @@
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/FramePacer.h"
+#include "hosts/desktop/NotificationSetup.h"
 #include "hosts/desktop/SceneSetup.h"
 #include "hosts/desktop/WindowPlacement.h"
 #include "hosts/desktop/audio/SdlAudio.h"
@@ -284,6 +285,7 @@ void DesktopRun::installServices() {
         return renderer_->letterbox();
     });
     p.capture = capture_;
+    p.notifications = makeDesktopNotifications(options_, env_, clock);
     installPlatform(std::move(p));
 }
 

@@ -26,6 +26,9 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
         ->check(CLI::Range(16, 8192));
     app.add_option("--height", o.height, "Offscreen picture height in pixels (default 960)")
         ->check(CLI::Range(16, 8192));
+    app.add_option("--notification", o.notificationId, "Open the game from this notification (its id)");
+    app.add_option("--notification-data", o.notificationData,
+                   "What the notification asks the game to show (JSON, from pawvilla-notify)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

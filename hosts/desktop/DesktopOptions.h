@@ -17,6 +17,9 @@ struct DesktopOptions {
     bool software = false;   // the software renderer in the window too
     int width = 0;           // offscreen picture size (0: the logical size)
     int height = 0;
+    // The notification the player opened the game from (pawvilla-notify passes both).
+    std::optional<int> notificationId;
+    std::string notificationData;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, bad options),
