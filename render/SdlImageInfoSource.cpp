@@ -53,6 +53,12 @@ std::shared_ptr<const AlphaMask> maskOf(SDL_Surface* s, int longest) {
 std::optional<ImageInfo> SdlImageInfoSource::read(const std::filesystem::path& file) {
     // The declared size comes from the header, exactly as the engine reads it without us.
     std::optional<ImageInfo> info = HeaderImageInfoSource().read(file);
+    if (!info && isSvgFile(file)) {
+        // SDL_image draws what it can of a broken SVG, often nothing at all: a file cut short is
+        // reported and left out rather than shown as an empty space without a word.
+        log::warning("picture is not a whole SVG document (cut short?): " + file.string());
+        return std::nullopt;
+    }
     std::string error;
     // Without a readable header the picture is decoded at its own size, which then is the size.
     SDL_Surface* surface = loadPictureSurface(file, info && isSvgFile(file) ? kMaskLongestSide : 0, &error);

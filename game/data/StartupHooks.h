@@ -26,11 +26,21 @@ struct StartupHooks {
     // Loads the item catalogue and calls `done` once it is ready, in this frame or a later one.
     // Unset: the catalogue counts as ready on the next frame.
     std::function<void(std::function<void()> done)> loadItems;
+    // The problems of the level about to open, each naming its file; empty when it can be shown.
+    // Unset: not checked.
+    std::function<std::vector<std::string>(const std::string& scene)> checkLevel;
 
     // Set by the loader when a required catalogue failed: why the start stopped. Hosts show it and
     // a headless run ends with it.
     std::string startFailure;
+    // Set once the loader has tried everything it can and the start cannot go on: hosts then show
+    // `startFailure`, which lists every problem met, and end the run.
+    bool startStopped = false;
 };
+
+// Records why the start cannot go on; a second reason is added below the first, so the player
+// and the host see everything that is missing.
+void failStart(const std::string& why);
 
 StartupHooks& startupHooks();
 // Empties every hook (tests start from nothing; hosts register again).

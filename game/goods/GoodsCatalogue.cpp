@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "game/data/DefaultPaths.h"
 #include "game/data/GameState.h"
+#include "game/data/StartupHooks.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
 #include "game/goods/ItemWithCells.h"
@@ -230,6 +231,14 @@ void loadOneItem(Engine& engine, const std::string& name) {
     if (!s.itemsFailed && s.items.size() == s.expectedItems) finishItems();
 }
 
+// Without items there is no game: the start stops and names every file at fault.
+void failItemsStart() {
+    std::string why = "The item catalogue could not be loaded:";
+    for (const std::string& e : store().errors) why += "\n  " + e;
+    failStart(why);
+    startupHooks().startStopped = true;  // the items are the last thing the start loads
+}
+
 Routine loadItems(std::vector<std::string> names, uint64_t generation) {
     size_t loaded = 0;
     for (const std::string& name : names) {
@@ -244,6 +253,7 @@ Routine loadItems(std::vector<std::string> names, uint64_t generation) {
         log::error(
             "Goods catalogue: the item catalogue could not be loaded (see the errors above); the game cannot "
             "start");
+        failItemsStart();
     }
 }
 
@@ -297,6 +307,7 @@ void GameState::asyncLoadItems(std::function<void()> loadFinished) {
     if (!names) {
         s.itemsFailed = true;
         log::error("Goods catalogue: the item catalogue could not be loaded; the game cannot start");
+        failItemsStart();
         return;
     }
     s.expectedItems = names->size();

@@ -436,6 +436,23 @@ void registerLevelScenes(Engine& e, std::function<void(Scene&)> services) {
                            }
                        }});
 
+    // The level the loader is about to open: its file must be there and whole, with its room picture.
+    startupHooks().checkLevel = [](const std::string& scene) {
+        std::vector<std::string> problems;
+        Engine* engine = Engine::instance();
+        if (!engine) return problems;
+        Resources& resources = engine->resources();
+        const std::string file = std::string(LevelScenes::kFolder) + "/" + scene + ".json";
+        if (!Resources::isSafePath(file) || !LevelScenes::knows(resources, scene)) {
+            problems.push_back((resources.root() / file).string() + ": the room's level file was not found");
+            return problems;
+        }
+        const LevelData* level = LevelScenes::get(resources, scene, &problems);
+        if (level && !level->room.empty() && !resources.hasSprite(level->room))
+            problems.push_back(level->file + ": picture \"" + level->room + "\" does not exist");
+        return problems;
+    };
+
     Engine* owner = &e;
     e.setFallbackSceneFactory(
         [owner](const std::string& name) { return LevelScenes::knows(owner->resources(), name); },

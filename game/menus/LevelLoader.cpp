@@ -90,13 +90,13 @@ void LevelLoader::runLoaders() {
             loader.load();
         } catch (const std::exception& e) {
             log::error("Loading " + loader.name + " failed: " + e.what());
-            if (loader.required && startupHooks().startFailure.empty())
-                startupHooks().startFailure = std::string("The game data could not be loaded: ") + e.what();
+            if (loader.required) failStart(std::string("The game data could not be loaded: ") + e.what());
         }
     }
 }
 
 void LevelLoader::showStartFailure() {
+    shownFailure_ = startupHooks().startFailure;
     // The loader's tip line turns into the reason, so a player sees why nothing happens.
     if (Node* tip = engine().find("Tip"))
         if (Text* text = tip->getComponent<Text>()) text->setText(startupHooks().startFailure);
@@ -104,8 +104,10 @@ void LevelLoader::showStartFailure() {
 }
 
 void LevelLoader::start() {
+    // After a failure the item catalogue is still loaded, only to find and list its problems too.
     if (!startupHooks().startFailure.empty()) {
         showStartFailure();
+        loadItemsThen();
         return;
     }
     const DateTime now = platform().clock->now();
@@ -114,7 +116,10 @@ void LevelLoader::start() {
         MigrationHelper::checkShopPacks();
     }
     setProgress(0.6f);
+    loadItemsThen();
+}
 
+void LevelLoader::loadItemsThen() {
     Ref<LevelLoader> self(this);
     auto done = [self] {
         if (LevelLoader* loader = self.get(); loader && !loader->done_) loader->itemsLoaded();
@@ -126,11 +131,35 @@ void LevelLoader::start() {
     }
 }
 
+void LevelLoader::update(float) {
+    // The item catalogue fails frames after the start; the loader then says why instead of
+    // waiting for ever.
+    if (!done_ && startupHooks().startFailure != shownFailure_) showStartFailure();
+}
+
 void LevelLoader::itemsLoaded() {
+    GameState::checkActiveLevel();
+    // A level that cannot be shown stops the start here, with its problems, rather than opening
+    // a scene the player cannot use.
+    if (auto& check = startupHooks().checkLevel) {
+        // The level the player will see, now or once the terms are accepted (read, not stored).
+        const std::string stored = platform().store->getString(Keys::activeLevel, "");
+        const std::string level = stored.empty() ? CloudSettings::getFirstLevel() : stored;
+        const std::vector<std::string> problems = check(level);
+        if (!problems.empty()) {
+            std::string why = "The room " + level + " cannot be shown:";
+            for (const std::string& p : problems) why += "\n  " + p;
+            failStart(why);
+        }
+    }
+    if (!startupHooks().startFailure.empty()) {
+        showStartFailure();
+        startupHooks().startStopped = true;
+        return;
+    }
     done_ = true;
     GlobalPauseListener::setReloading(false);
     setProgress(1.0f);
-    GameState::checkActiveLevel();
     const std::string next = GameState::isTermsOfUseAccepted() ? GameState::getLevel() : SceneNames::consent;
     engine().loadSceneAsync(next);
 }

@@ -21,6 +21,7 @@ public:
     void awake() override;
     // Everything that needs the scene's objects set up, then the item catalogue.
     void start() override;
+    void update(float deltaTime) override;
 
     // The catalogue arrived and the next scene was asked for.
     bool isDone() const { return done_; }
@@ -32,11 +33,13 @@ public:
 
 private:
     void runLoaders();
+    void loadItemsThen();
     void showStartFailure();
     void itemsLoaded();
     void setProgress(float value);
 
     bool done_ = false;
+    std::string shownFailure_;
 };
 
 }  // namespace pawvilla

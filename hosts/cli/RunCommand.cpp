@@ -179,8 +179,7 @@ public:
             // While the game is in the background no frames run, but time goes on.
             clock_->stepFrame();
             if (!engine.isPaused()) engine.frame(float(clock_->frameSeconds()));
-            if (const std::string& failure = startupHooks().startFailure; !failure.empty())
-                throw CommandFailure(failure);
+            if (startupHooks().startStopped) throw CommandFailure(startupHooks().startFailure);
             if (appInfo_->backgroundRequested) {
                 appInfo_->backgroundRequested = false;
                 std::cout << "background" << std::endl;

@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/data/StartupHooks.h"
 #include "game/scenes/RunScript.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/desktop/DesktopInput.h"
@@ -152,6 +153,11 @@ private:
     bool saveScreenshot();
     void rememberPlacement();
     void shutDown();
+    bool reportStartFailure();
+    // Automation drives the run: nobody would close a message box.
+    bool automated() const {
+        return !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
+    }
 
     const DesktopOptions& options_;
     DesktopEnvironment env_;
@@ -251,9 +257,7 @@ void DesktopRun::installServices() {
     if (!save.status.message.empty()) {
         // The store has logged it; the player is told in a window too, unless automation drives
         // the run (nobody would close the box).
-        const bool automated =
-            !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
-        if (windowed_ && !automated)
+        if (windowed_ && !automated())
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(),
                                      window_);
     }
@@ -401,6 +405,20 @@ bool DesktopRun::saveScreenshot() {
     return true;
 }
 
+// The loader found that the game cannot run on these assets: the reason goes to stderr (and to
+// the player in a box), and the run ends instead of waiting on the loader for ever.
+bool DesktopRun::reportStartFailure() {
+    if (!startupHooks().startStopped) return false;
+    const std::string& failure = startupHooks().startFailure;
+    const std::string folder = env_.assets.string();
+    const std::string text = "The game cannot start:\n" + failure + "\n\nThe game's files are in " + folder +
+                             "; `pawvilla-cli check --assets " + folder + "` lists every problem.";
+    std::fprintf(stderr, "pawvilla: %s\n", text.c_str());
+    if (windowed_ && !automated())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pawvilla", text.c_str(), window_);
+    return true;
+}
+
 void DesktopRun::rememberPlacement() {
     if (!window_) return;
     Uint32 flags = SDL_GetWindowFlags(window_);
@@ -490,6 +508,10 @@ int DesktopRun::run() {
         renderer_->setLanguage(platform().localization->language());
         engine_->frame(dt);
         if (engine_->quitRequested()) break;
+        if (reportStartFailure()) {
+            exitCode = 1;
+            break;
+        }
 
         list = renderer_->build(engine_->roots());
         const uint64_t signature = list.signature();

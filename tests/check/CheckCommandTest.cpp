@@ -69,5 +69,17 @@ TEST(CheckCommand, AFolderThatIsNotThereIsRefusedWithItsName) {
     EXPECT_NE(r.err.find(dir.file("nowhere")), std::string::npos) << r.err;
 }
 
+TEST(CheckCommand, AHeadlessRunOnAssetsItCannotUseEndsWithWhatIsMissing) {
+    TempDir dir;
+    fs::create_directories(dir.file("empty"));
+    ProcessResult r = runProcess({kCli, "run", "--assets", dir.file("empty"), "--save", dir.file("save.db"),
+                                  "--start", "2026-12-22T10:00:00", "--for", "20s"},
+                                 "", {{"XDG_DATA_HOME", dir.file("xdg")}, {"HOME", dir.file("home")}});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("the cat roster was not found"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the item list is missing"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("scene ConsentScene"), std::string::npos) << "the start went no further";
+}
+
 }  // namespace
 }  // namespace pawvilla

@@ -98,6 +98,32 @@ TEST(DesktopProgram, VersionIsPrintedWithoutStartingAnything) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing was started";
 }
 
+TEST(DesktopProgram, AssetsItCannotRunOnEndTheStartWithEveryProblemEvenForAScreenshot) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("empty"));
+    const std::string broken = PAWVILLA_SOURCE_DIR "/tests/data/brokencontent";
+    // Each folder and what the message must name.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {dir.file("empty"), {"cats.xml: the cat roster was not found", "the item list is missing"}},
+        {broken,
+         {"cats.xml: the cat roster was not found", "unknown field \"colour\"",
+          "picture not found: Images/Items/NoSuchPicture"}},
+    };
+    for (const auto& [assets, expected] : cases) {
+        SCOPED_TRACE(assets);
+        const std::string shot = dir.file("shot.png");
+        ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--assets", assets, "--save",
+                                      dir.file("save.db"), "--screenshot", shot, "--after", "30"},
+                                     "", freshRun(dir));
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_NE(r.err.find("pawvilla: The game cannot start:"), std::string::npos) << r.err;
+        for (const std::string& what : expected) EXPECT_NE(r.err.find(what), std::string::npos) << what;
+        EXPECT_NE(r.err.find("pawvilla-cli check --assets " + assets), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(shot)) << "no screenshot of a game that did not start";
+    }
+}
+
 TEST(DesktopProgram, OffscreenScreenshotNeedsNoDisplay) {
     TempDir dir;
     Env env = freshRun(dir);
