@@ -237,6 +237,19 @@ TEST_F(RenderTest, MissingPictureIsACheckerBoxReportedOnce) {
     EXPECT_EQ(logs.count("Images/Ghost"), 1);
 }
 
+TEST_F(RenderTest, ACutShortSvgIsReportedAndNotTakenForAPicture) {
+    writeFile(
+        dir.file("Images/Cut.svg"),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+        "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#f");
+    LogCapture logs;
+    EXPECT_FALSE(SdlImageInfoSource().read(dir.file("Images/Cut.svg")).has_value());
+    EXPECT_TRUE(logs.contains("not a whole SVG document")) << "said, not drawn as nothing";
+    EXPECT_TRUE(logs.contains(dir.file("Images/Cut.svg")));
+    EXPECT_EQ(engine->resources().findSprite("Images/Cut"), nullptr);
+    EXPECT_TRUE(SdlImageInfoSource().read(dir.file("Images/Disc.svg")).has_value()) << "a whole one still is";
+}
+
 TEST_F(RenderTest, AlphaMaskFromTheDecodedPictureDrivesHitTests) {
     SdlImageInfoSource source;
     auto info = source.read(dir.file("Images/Disc.svg"));
