@@ -55,9 +55,12 @@ const std::string& SceneLoad::sceneName() const {
 }
 
 Engine::Engine(EngineConfig config)
-    : resources_(config.assetsRoot,
-                 config.imageInfo ? config.imageInfo : std::make_shared<HeaderImageInfoSource>()),
-      templates_(resources_, registry_, std::move(config.templateDocuments)),
+    : resources_(config.resources
+                     ? config.resources
+                     : std::make_shared<Resources>(
+                           config.assetsRoot,
+                           config.imageInfo ? config.imageInfo : std::make_shared<HeaderImageInfoSource>())),
+      templates_(*resources_, registry_, std::move(config.templateDocuments)),
       clock_(std::move(config.clock)),
       screenSize_(config.screenSize),
       persistentRoot_(std::make_unique<Node>("DontDestroyOnLoad")) {

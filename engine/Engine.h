@@ -39,6 +39,9 @@ struct EngineConfig {
     std::shared_ptr<Clock> clock;                          // null: platform().clock
     std::shared_ptr<ImageInfoSource> imageInfo;            // null: HeaderImageInfoSource
     std::shared_ptr<TemplateDocuments> templateDocuments;  // null: the engine's own
+    // Engines opened one after another on the same unchanged assets may share what they found
+    // there (and what was reported missing); null: the engine's own. Its root is assetsRoot.
+    std::shared_ptr<Resources> resources;
 };
 
 // Progress of an asynchronous scene load.
@@ -71,7 +74,7 @@ public:
     static Engine* instance();
 
     // --- services ---
-    Resources& resources() { return resources_; }
+    Resources& resources() { return *resources_; }
     ComponentRegistry& componentRegistry() { return registry_; }
     Templates& templates() { return templates_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
@@ -206,7 +209,7 @@ private:
     std::vector<Component*> liveComponents();
     void resumeTask(RoutineTask& task);
 
-    Resources resources_;
+    std::shared_ptr<Resources> resources_;
     ComponentRegistry registry_;
     Templates templates_;
     std::shared_ptr<Clock> clock_;

@@ -19,7 +19,8 @@ GameSession::GameSession(std::filesystem::path assets, std::shared_ptr<SteppedCl
     : assets_(std::move(assets)),
       clock_(std::move(clock)),
       pictures_(std::make_shared<RememberingImageInfoSource>(std::make_shared<HeaderImageInfoSource>())),
-      templates_(std::make_shared<TemplateDocuments>()) {}
+      templates_(std::make_shared<TemplateDocuments>()),
+      resources_(std::make_shared<Resources>(assets_, pictures_)) {}
 
 GameSession::~GameSession() {
     engine_.reset();
@@ -42,6 +43,7 @@ void GameSession::open() {
     config.clock = clock_;
     config.imageInfo = pictures_;
     config.templateDocuments = templates_;
+    config.resources = resources_;
     engine_ = std::make_unique<Engine>(config);
     registerGameScenes(*engine_);
     engine_->loadScene(SceneNames::loader);

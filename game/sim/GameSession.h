@@ -10,6 +10,7 @@
 
 #include "base/DateTime.h"
 #include "engine/ImageInfoSource.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 
 namespace pawvilla {
@@ -57,6 +58,7 @@ private:
     // catalogue, levels and rules anew from them.
     std::shared_ptr<ImageInfoSource> pictures_;
     std::shared_ptr<TemplateDocuments> templates_;
+    std::shared_ptr<Resources> resources_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -56,6 +56,24 @@ public:
     void setCollectionEnabled(bool) override {}
 };
 
+// The game reads its texts at every start; the assets do not change during a simulation, so
+// each folder is read once.
+class OnceLoadedLocalization : public Localization {
+public:
+    bool load(const std::string& folder) override {
+        if (auto it = loaded_.find(folder); it != loaded_.end()) return it->second;
+        return loaded_[folder] = texts_.load(folder);
+    }
+    void setLanguage(const std::string& language) override { texts_.setLanguage(language); }
+    std::string language() const override { return texts_.language(); }
+    std::optional<std::string> find(const std::string& key) const override { return texts_.find(key); }
+    std::string text(const std::string& key) const override { return texts_.text(key); }
+
+private:
+    JsonLocalization texts_;
+    std::map<std::string, bool> loaded_;
+};
+
 // Puts the platform that was installed before back in place, however the simulation ends.
 class PlatformScope {
 public:
@@ -175,7 +193,7 @@ SimulationRun runSimulation(const SimulationConfig& c) {
     p.clock = clock;
     p.appInfo = appInfo;
     p.analytics = std::make_shared<NoAnalytics>();
-    p.localization = std::make_shared<JsonLocalization>();
+    p.localization = std::make_shared<OnceLoadedLocalization>();
     p.links = std::make_shared<NoLinks>();
     p.remoteSettings = remote;
     p.audio = std::make_shared<HeadlessAudio>(c.assets.string(), clock);
