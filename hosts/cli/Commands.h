@@ -15,6 +15,8 @@ void addSettingsCommands(CLI::App& app);
 void addRunCommand(CLI::App& app);
 // `simulate` (SimulateCommand.cpp)
 void addSimulateCommand(CLI::App& app);
+// `notifications list|plan` (NotificationsCommands.cpp)
+void addNotificationsCommands(CLI::App& app);
 // `check` (CheckCommand.cpp)
 void addCheckCommand(CLI::App& app);
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     pawvilla::addSettingsCommands(app);
     pawvilla::addRunCommand(app);
     pawvilla::addSimulateCommand(app);
+    pawvilla::addNotificationsCommands(app);
     pawvilla::addCheckCommand(app);
     try {
         app.parse(argc, argv);
