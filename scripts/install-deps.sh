@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox appstream
   libglib2.0-dev dbus-daemon
   python3
 )
