@@ -70,7 +70,10 @@ double percentile(std::vector<double> values, double p) {
 }
 
 Band bandOf(const std::vector<double>& values) {
-    return Band{percentile(values, 0.5), percentile(values, 0.05), percentile(values, 0.95)};
+    double sum = 0;
+    for (double v : values) sum += v;
+    return Band{percentile(values, 0.5), percentile(values, 0.05), percentile(values, 0.95),
+                values.empty() ? 0.0 : sum / double(values.size())};
 }
 
 SimulationStudy studyOf(const std::vector<SimulationRun>& runs) {

@@ -21,6 +21,8 @@ struct Band {
     double median = 0;
     double low = 0;
     double high = 0;
+    // The average: for a mix of players, what the population as a whole does per player.
+    double mean = 0;
     // Whether two bands share any value.
     bool overlaps(const Band& other) const { return low <= other.high && other.low <= high; }
 };

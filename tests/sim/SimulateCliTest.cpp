@@ -247,6 +247,19 @@ TEST_F(SimulateCli, AMixOfPlayersIsReportedPerKindAndInTotal) {
     EXPECT_TRUE(page.select_node("//h2[.='Players']"));
     EXPECT_TRUE(page.select_node("//th[.='casual (2 seeds)']"));
     EXPECT_TRUE(page.select_node("//th[.='all players (3 seeds)']"));
+    // The population's average per player lies between the kinds.
+    double casual = 0, idle = 0, mean = 0;
+    for (const auto& g : figures["bands"]) {
+        for (const auto& f : g["keyFigures"]) {
+            if (f["name"] != "Sessions per day") continue;
+            if (g["player"] == "casual") casual = f["median"].get<double>();
+            if (g["player"] == "idle") idle = f["median"].get<double>();
+            if (g["player"] == "all players") mean = f["mean"].get<double>();
+        }
+    }
+    EXPECT_GT(casual, idle);
+    EXPECT_LT(mean, casual);
+    EXPECT_GT(mean, idle);
 }
 
 TEST_F(SimulateCli, BadSeedsSweepsMixesAndJobCountsAreRefusedByName) {

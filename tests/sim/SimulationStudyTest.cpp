@@ -26,6 +26,7 @@ TEST(SimulationStudy, BandsAreTheMedianAndThe5thTo95thPercentileBetweenClosestRa
         EXPECT_DOUBLE_EQ(b.low, c.expected.low) << c.values.size() << " values";
         EXPECT_DOUBLE_EQ(b.high, c.expected.high) << c.values.size() << " values";
     }
+    EXPECT_DOUBLE_EQ(bandOf({1, 2, 9}).mean, 4);
     EXPECT_TRUE((Band{5, 4, 6}).overlaps(Band{7, 6, 8}));
     EXPECT_FALSE((Band{5, 4, 6}).overlaps(Band{7, 6.5, 8}));
 }

@@ -627,7 +627,8 @@ std::string reportHtml(const SimulationStudy& study) {
     if (!study.mix.empty()) {
         h << "<h2>Players</h2>\n<p class=\"note\">The key figures of each kind of player and of the whole "
              "mix "
-             "(medians across their seeds, 90% bands in brackets).</p>\n";
+             "(medians across their seeds, 90% bands in brackets), and the average over every player of "
+             "the mix: what the population as a whole does per player.</p>\n";
         for (const SimulationVariant& v : variants) {
             const auto groups = playerGroups(study, v);
             std::vector<std::vector<BandedFigure>> byGroup;
@@ -636,12 +637,15 @@ std::string reportHtml(const SimulationStudy& study) {
             for (const auto& g : groups)
                 h << "<th>" << escapeXml(g.first) << " (" << g.second.size()
                   << (g.second.size() == 1 ? " seed" : " seeds") << ")</th>";
-            h << "</tr></thead>\n<tbody>\n";
+            h << "<th>average of the mix</th></tr></thead>\n<tbody>\n";
             for (size_t i = 0; i < byGroup.back().size(); ++i) {
-                h << "<tr><td>" << escapeXml(byGroup.back()[i].figure.name) << "</td>";
+                const BandedFigure& all = byGroup.back()[i];
+                h << "<tr><td>" << escapeXml(all.figure.name) << "</td>";
                 for (size_t g = 0; g < groups.size(); ++g)
                     h << "<td>" << valueText(byGroup[g][i], groups[g].second.size() > 1) << "</td>";
-                h << "</tr>\n";
+                h << "<td>"
+                  << formatNumber(all.band.mean, all.figure.decimals + (all.figure.decimals == 0 ? 1 : 0))
+                  << "</td></tr>\n";
             }
             h << "</tbody>\n</table>\n";
         }
@@ -663,6 +667,33 @@ std::string reportHtml(const SimulationStudy& study) {
                 for (const std::string& svg : c.svgs) h << svg;
                 h << "</div>\n";
             }
+        }
+    }
+
+    // Every daily figure, banded: the charts show the main ones.
+    if (many) {
+        h << "<h2>Every figure day by day</h2>\n<p class=\"note\">The median of each daily figure across the "
+             "seeds "
+             "with its 90% band; day_bands.csv holds the same.</p>\n";
+        for (const SimulationVariant& v : variants) {
+            h << "<details><summary>" << (vs ? escapeXml(v.label) + ": " : std::string()) << study.days
+              << " days</summary>\n<table>\n<thead><tr><th>Day</th>";
+            std::vector<std::vector<Band>> columns;
+            for (const auto& [name, field] : dayFields()) {
+                h << "<th>" << escapeXml(name) << "</th>";
+                columns.push_back(bandedDays(runsOf(v), field));
+            }
+            h << "</tr></thead>\n<tbody>\n";
+            for (size_t d = 0; d < columns.front().size(); ++d) {
+                h << "<tr><td>" << d + 1 << "</td>";
+                for (const std::vector<Band>& c : columns) {
+                    const int decimals = c[d].median == std::round(c[d].median) ? 0 : 1;
+                    h << "<td>" << formatNumber(c[d].median, decimals) << " <span class=\"band\">["
+                      << formatNumber(c[d].low, 1) << " – " << formatNumber(c[d].high, 1) << "]</span></td>";
+                }
+                h << "</tr>\n";
+            }
+            h << "</tbody>\n</table>\n</details>\n";
         }
     }
 
@@ -871,6 +902,7 @@ std::string reportJson(const SimulationStudy& study) {
                      {"median", rounded(b.band.median, d)},
                      {"p5", rounded(b.band.low, d)},
                      {"p95", rounded(b.band.high, d)},
+                     {"mean", rounded(b.band.mean, d)},
                      {"intent", b.figure.hasIntent ? Json(rounded(b.figure.intent, d)) : Json(nullptr)}});
             }
             bands.push_back(
@@ -975,7 +1007,7 @@ std::string keyFiguresCsv(const SimulationStudy& study) {
 
 std::string keyFigureBandsCsv(const SimulationStudy& study) {
     std::ostringstream out;
-    out << "run,setting_value,player,seeds,figure,unit,median,p5,p95,intent\n";
+    out << "run,setting_value,player,seeds,figure,unit,median,p5,p95,intent,mean\n";
     for (const SimulationVariant& v : study.variants) {
         std::vector<std::pair<std::string, std::vector<const SimulationRun*>>> groups{
             {"all players", runsOf(v)}};
@@ -987,7 +1019,8 @@ std::string keyFigureBandsCsv(const SimulationStudy& study) {
                     << runs.size() << ',' << csvField(b.figure.name) << ',' << csvField(b.figure.unit) << ','
                     << formatNumber(b.band.median, d) << ',' << formatNumber(b.band.low, d) << ','
                     << formatNumber(b.band.high, d) << ','
-                    << (b.figure.hasIntent ? formatNumber(b.figure.intent, d) : std::string()) << '\n';
+                    << (b.figure.hasIntent ? formatNumber(b.figure.intent, d) : std::string()) << ','
+                    << formatNumber(b.band.mean, d) << '\n';
             }
         }
     }
