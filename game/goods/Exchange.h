@@ -20,8 +20,8 @@ public:
     // `title` is a localisation key.
     std::string getTitle() const override;
     bool isGoodsBought() const override { return false; }
-    int getPriceMoney() const override { return priceMoney; }
-    int getPriceGold() const override { return priceGold; }
+    int getPriceMoney() const override;
+    int getPriceGold() const override;
 
 protected:
     void readFields(FieldReader& fields) override;

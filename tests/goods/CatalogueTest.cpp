@@ -256,6 +256,11 @@ TEST_F(CatalogueTest, BadContentIsReportedWithItsFileAndEntry) {
                          "\"priceGold\": 1, \"priceMoney\": 5");
          },
          {"Templates/Exchange/ForGold.json", "exactly one non-zero price"}},
+        {"exchange that pays for being bought",
+         [](CatalogueTest& t, const fs::path& r) {
+             t.replaceIn(r / "Templates/Exchange/ForGold.json", "\"priceGold\": 1", "\"priceGold\": -1");
+         },
+         {"Templates/Exchange/ForGold.json", "never negative"}},
         {"room without its scene",
          [](CatalogueTest& t, const fs::path& r) {
              t.replaceIn(r / "Templates/Levels/Garden.json", "\"level\": \"GardenScene\",", "");
