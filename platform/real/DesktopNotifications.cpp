@@ -167,6 +167,7 @@ int32_t DesktopNotifications::schedule(const LocalNotification& n) {
 
 void DesktopNotifications::scheduleWithId(int32_t id, const LocalNotification& n) {
     if (timersAvailable()) config_.runner->run({"systemctl", "--user", "stop", unitName(id) + ".timer"});
+    timerSet_[id] = false;
     Payload p;
     p.title = n.title;
     p.text = n.text;
@@ -192,6 +193,7 @@ void DesktopNotifications::scheduleWithId(int32_t id, const LocalNotification& n
                                         "--"};
     for (auto& a : showCommand(id)) command.push_back(a);
     const CommandResult r = config_.runner->run(command);
+    timerSet_[id] = r.exitCode == 0;
     if (r.exitCode != 0)
         log::error("push: the service manager did not take the notification " + std::to_string(id) + " for " +
                    n.fireTime.toIsoString() + " (systemd-run ended with " + std::to_string(r.exitCode) +
@@ -200,6 +202,7 @@ void DesktopNotifications::scheduleWithId(int32_t id, const LocalNotification& n
 
 void DesktopNotifications::cancel(int32_t id) {
     if (timersAvailable()) config_.runner->run({"systemctl", "--user", "stop", unitName(id) + ".timer"});
+    timerSet_[id] = false;
     std::error_code ec;
     fs::remove(payloadPath(id), ec);
 }
@@ -208,11 +211,15 @@ NotificationStatus DesktopNotifications::status(int32_t id) const {
     const auto p = readPayload(id);
     if (!p) return NotificationStatus::Unknown;
     if (timersAvailable()) {
-        const CommandResult r =
-            config_.runner->run({"systemctl", "--user", "is-active", unitName(id) + ".timer"});
-        if (trimmed(r.output) == "active") return NotificationStatus::Scheduled;
-        return p->fireTime <= config_.clock->now() ? NotificationStatus::Delivered
-                                                   : NotificationStatus::Unknown;
+        // A timer whose time has passed has fired.
+        if (p->fireTime <= config_.clock->now()) return NotificationStatus::Delivered;
+        auto known = timerSet_.find(id);
+        if (known == timerSet_.end()) {
+            const CommandResult r =
+                config_.runner->run({"systemctl", "--user", "is-active", unitName(id) + ".timer"});
+            known = timerSet_.emplace(id, trimmed(r.output) == "active").first;
+        }
+        return known->second ? NotificationStatus::Scheduled : NotificationStatus::Unknown;
     }
     if (p->shown || p->fireTime <= config_.clock->now()) return NotificationStatus::Delivered;
     return NotificationStatus::Scheduled;

@@ -8,6 +8,7 @@
 //
 // Where no user service manager runs (a container, CI) this says so once in the log, keeps the
 // files, and shows the notifications that come due while the game runs.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ private:
 
     DesktopNotificationsConfig config_;
     mutable std::optional<bool> timers_;
+    // Whether a timer of an id is set, as far as this run knows (set and stopped here, or asked
+    // once): planning asks after every stored notification each time, and each question would
+    // start systemctl.
+    mutable std::map<int32_t, bool> timerSet_;
     DateTime startedAt_;
     DateTime lastScan_;
 };

@@ -146,6 +146,21 @@ TEST_F(DesktopNotificationsTest, IdsAreNeverGivenTwice) {
     EXPECT_EQ(std::set<int32_t>({a, b, c}).size(), 3u);
 }
 
+TEST_F(DesktopNotificationsTest, TheManagerIsAskedOnceAboutATimerOfAnEarlierRun) {
+    make()->schedule(note(at(12)));
+    auto d = make();  // the next start of the game
+    manager->ran.clear();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d->status(1), NotificationStatus::Scheduled);
+    const int32_t own = d->schedule(note(at(13)));
+    EXPECT_EQ(d->status(own), NotificationStatus::Scheduled);
+    int asked = 0;
+    for (const auto& a : manager->ran) asked += a.size() > 2 && a[2] == "is-active";
+    EXPECT_EQ(asked, 1);
+    // A timer stopped behind the game's back (by hand) is seen by the next run.
+    manager->activeTimers.clear();
+    EXPECT_EQ(make()->status(1), NotificationStatus::Unknown);
+}
+
 TEST_F(DesktopNotificationsTest, AFiredTimerCountsAsDelivered) {
     auto d = make();
     d->schedule(note(at(12)));
