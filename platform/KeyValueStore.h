@@ -11,6 +11,17 @@ namespace pawvilla {
 
 using StoredValue = std::variant<int32_t, float, std::string>;
 
+// Why the last commit failed, in words a player can be given.
+enum class CommitProblem {
+    None,
+    DiskFull,     // no space left
+    NotWritable,  // the save, its folder or its disk is read-only (or it was opened for reading)
+    DiskError,    // any other failure to write
+};
+
+// The problem in a few words for a command line: "the disk is full".
+const char* describeCommitProblem(CommitProblem problem);
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -34,6 +45,8 @@ public:
     // Makes pending writes durable. Returns false (and keeps them pending) when that failed.
     virtual bool commit() = 0;
     virtual bool hasPendingChanges() const = 0;
+    // Since the last commit failed, and until one succeeds: why.
+    virtual CommitProblem lastCommitProblem() const { return CommitProblem::None; }
 };
 
 }  // namespace pawvilla

@@ -226,7 +226,8 @@ SimulationRun runSimulation(const SimulationConfig& c) {
 
     auto commit = [&] {
         if (save.file && !save.file->commit())
-            throw SimulationError("cannot write the save " + save.file->path());
+            throw SimulationError("cannot write the save " + save.file->path() + ": " +
+                                  describeCommitProblem(save.file->lastCommitProblem()));
     };
 
     GameSession game(c.assets, clock);

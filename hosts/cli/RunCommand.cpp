@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
 #include "platform/remote/RemoteSettingsSource.h"
+#include "platform/store/SaveCommitter.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
 namespace pawvilla {
@@ -86,6 +88,13 @@ public:
         return true;
     }
 };
+
+// SIGINT and SIGTERM end a run between two frames, with the save committed.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void stopRun(int signal) {
+    gStopSignal = signal;
+}
 
 std::string readScriptFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -167,8 +176,26 @@ public:
 
         engine.loadScene(SceneNames::loader);
         ScriptCursor steps(std::move(script.steps));
+        gStopSignal = 0;
+        struct sigaction stop = {};
+        stop.sa_handler = stopRun;
+        sigemptyset(&stop.sa_mask);
+        struct sigaction oldInt = {}, oldTerm = {};
+        sigaction(SIGINT, &stop, &oldInt);
+        sigaction(SIGTERM, &stop, &oldTerm);
+        struct Restore {
+            struct sigaction interrupt, terminate;
+            ~Restore() {
+                sigaction(SIGINT, &interrupt, nullptr);
+                sigaction(SIGTERM, &terminate, nullptr);
+            }
+        } restore{oldInt, oldTerm};
         bool quit = false;
         while (!quit) {
+            if (gStopSignal) {
+                engine.quit();
+                break;
+            }
             const double elapsed = double(clock_->frames()) / clock_->framesPerSecond();
             while (const ScriptStep* step = steps.nextDue(elapsed)) {
                 quit = perform(engine, *step);
@@ -187,9 +214,18 @@ public:
                 commitSave();
             }
         }
-        commitSave();
+        const bool written = committer_->commitNow();
         printScenes.reset();
         commit.reset();
+        if (!written)
+            throw CommandFailure("the last changes could not be written to the save " + store_->path() +
+                                 ": " + describeCommitProblem(committer_->problem()) + "; they are lost");
+        if (gStopSignal) {
+            const int signal = gStopSignal;
+            std::cerr << "pawvilla-cli: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+                      << "; the save is written\n";
+            throw CommandFailure("", 128 + signal);
+        }
     }
 
     ~HeadlessRun() { pawvilla::installPlatform({}); }
@@ -219,6 +255,7 @@ private:
         if (!opened.store) throw CommandFailure(opened.status.message);
         if (!opened.status.message.empty()) std::cerr << "pawvilla-cli: " << opened.status.message << "\n";
         store_ = std::move(opened.store);
+        committer_ = std::make_unique<SaveCommitter>(store_);
         folder_ = fs::absolute(fs::path(path)).parent_path().string();
     }
 
@@ -237,11 +274,16 @@ private:
         pawvilla::installPlatform(std::move(p));
     }
 
+    // After a failure the save is tried again every few seconds; the run goes on in memory.
     void commitSave() {
-        if (store_ && !store_->commit() && !commitReported_) {
+        if (!committer_) return;
+        committer_->endOfFrame(clock_ ? double(clock_->frames()) / clock_->framesPerSecond() : 0.0);
+        if (committer_->problem() != CommitProblem::None && !commitReported_) {
             commitReported_ = true;
-            std::cerr << "pawvilla-cli: cannot write the save " << store_->path()
-                      << "; progress is not kept\n";
+            std::cerr << "pawvilla-cli: cannot write the save " << store_->path() << " ("
+                      << describeCommitProblem(committer_->problem()) << "); trying again\n";
+        } else if (committer_->problem() == CommitProblem::None) {
+            commitReported_ = false;
         }
     }
 
@@ -305,6 +347,7 @@ private:
 
     RunOptions options_;
     std::shared_ptr<SqliteKeyValueStore> store_;
+    std::unique_ptr<SaveCommitter> committer_;
     std::string folder_;
     std::shared_ptr<SteppedClock> clock_;
     std::shared_ptr<HeadlessAppInfo> appInfo_;

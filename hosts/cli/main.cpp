@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {
         // CLI11 would exit silently here; a failed command must say why.
-        std::cerr << "pawvilla-cli: " << e.what() << "\n";
+        if (*e.what()) std::cerr << "pawvilla-cli: " << e.what() << "\n";
         return e.get_exit_code();
     } catch (const CLI::ParseError& e) {
         return app.exit(e);

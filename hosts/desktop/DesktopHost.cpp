@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "game/data/StartupHooks.h"
 #include "game/scenes/RunScript.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/FramePacer.h"
@@ -29,6 +30,7 @@
 #include "platform/real/SystemClock.h"
 #include "platform/real/XdgLinkOpener.h"
 #include "platform/remote/RemoteSettingsSource.h"
+#include "platform/store/SaveCommitter.h"
 #include "platform/store/SaveStore.h"
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
@@ -143,7 +145,8 @@ public:
 
 private:
     bool openTarget();
-    void installServices();
+    bool installServices();
+    void commitAndTell(bool now);
     bool loadScript();
     void relayout();
     void paintAndPresent(const DrawList& list);
@@ -169,6 +172,8 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::shared_ptr<FrameCapture> capture_;
     std::shared_ptr<KeyValueStore> store_;
+    std::unique_ptr<SaveCommitter> committer_;
+    bool progressKept_ = true;
     std::shared_ptr<HostAppInfo> appInfo_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<DesktopInput> input_;
@@ -249,14 +254,24 @@ bool DesktopRun::openTarget() {
     return true;
 }
 
-void DesktopRun::installServices() {
+bool DesktopRun::installServices() {
     if (auto problem = ensureFolder(env_.dataFolder)) log::warning(*problem);
     const std::string savePath = options_.savePath.empty() ? env_.dataFolder + "/save.db" : options_.savePath;
     OpenedSave save = openSaveOrMemory(savePath);
+    if (save.inUse) {
+        // Two games on one save would overwrite each other's progress.
+        std::fprintf(stderr, "pawvilla: %s\n", save.status.message.c_str());
+        if (windowed_ && !automated())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pawvilla", save.status.message.c_str(), window_);
+        return false;
+    }
     store_ = save.store;
-    if (!save.status.message.empty()) {
+    committer_ = std::make_unique<SaveCommitter>(store_);
+    progressKept_ = save.progressKept;
+    if (!save.status.message.empty() && save.progressKept) {
         // The store has logged it; the player is told in a window too, unless automation drives
-        // the run (nobody would close the box).
+        // the run (nobody would close the box). Progress that will not be kept is said by the
+        // save notice instead, which blocks nothing.
         if (windowed_ && !automated())
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(),
                                      window_);
@@ -291,6 +306,18 @@ void DesktopRun::installServices() {
     p.capture = capture_;
     p.notifications = makeDesktopNotifications(options_, env_, clock);
     installPlatform(std::move(p));
+    return true;
+}
+
+// Commits the save (at once, or as the retry pace allows) and shows or hides the save notice.
+void DesktopRun::commitAndTell(bool now) {
+    if (now) {
+        committer_->commitNow();
+    } else {
+        committer_->endOfFrame(secondsNow());
+    }
+    if (engine_)
+        SaveNotice::of(*engine_).show(progressKept_ ? committer_->problem() : CommitProblem::NotWritable);
 }
 
 bool DesktopRun::loadScript() {
@@ -434,7 +461,7 @@ int DesktopRun::run() {
     if (auto problem = ensureFolder(env_.stateFolder)) log::warning(*problem);
     moveStateOutOfDataFolder(env_.dataFolder, env_.stateFolder);
     if (!openTarget()) return 2;
-    installServices();
+    if (!installServices()) return 1;
     if (!loadScript()) return 2;
 
     EngineConfig config;
@@ -449,8 +476,11 @@ int DesktopRun::run() {
     relayout();
 
     // The save is made durable at the end of every frame and whenever the game may be left.
-    subscriptions_.push_back(engine_->atEndOfFrame([this] { store_->commit(); }));
-    subscriptions_.push_back(engine_->paused.subscribe([this] { store_->commit(); }));
+    // A failing commit keeps the changes in memory, is retried every few seconds and at pause
+    // and quit, and shows the save notice until a commit succeeds.
+    subscriptions_.push_back(engine_->atEndOfFrame([this] { commitAndTell(false); }));
+    subscriptions_.push_back(engine_->paused.subscribe([this] { commitAndTell(true); }));
+    commitAndTell(true);
     subscriptions_.push_back(engine_->sceneChanged.subscribe(
         [](const std::string&, const std::string& now) { say("scene " + now); }));
 
@@ -544,7 +574,8 @@ void DesktopRun::shutDown() {
     if (engine_) {
         // The game may have asked to quit itself; its quit hooks then ran already.
         if (!engine_->quitRequested()) engine_->quit();
-        if (store_ && !store_->commit()) log::error("the last changes to the save could not be written");
+        if (committer_ && !committer_->commitNow() && progressKept_)
+            log::error("the last changes to the save could not be written");
     }
     if (placementKnown_) {
         rememberPlacement();

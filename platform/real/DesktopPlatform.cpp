@@ -26,7 +26,7 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     out.saveOnDisk = save.onDisk;
     if (!save.onDisk) {
         out.notice = save.status.message + " Your progress will not be kept this time.";
-    } else if (save.status.code == SaveStatus::Recovered) {
+    } else if (!save.progressKept || save.status.code == SaveStatus::Recovered) {
         out.notice = save.status.message;
     }
 

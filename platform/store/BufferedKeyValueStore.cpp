@@ -4,6 +4,20 @@
 
 namespace pawvilla {
 
+const char* describeCommitProblem(CommitProblem problem) {
+    switch (problem) {
+        case CommitProblem::DiskFull:
+            return "the disk is full";
+        case CommitProblem::NotWritable:
+            return "the save cannot be written";
+        case CommitProblem::DiskError:
+            return "a disk error";
+        case CommitProblem::None:
+            break;
+    }
+    return "no problem";
+}
+
 bool sameStoredValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* fa = std::get_if<float>(&a)) {

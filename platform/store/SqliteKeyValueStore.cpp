@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/store/SaveLock.h"
 
 namespace pawvilla {
 namespace {
@@ -27,7 +30,7 @@ constexpr int kSchemaVersion = 1;
 // The companions SQLite may keep next to a database; they belong to it and move with it.
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
-enum class Fault { Corrupt, Busy, Access, Other };
+enum class Fault { Corrupt, Busy, Access, Foreign, Other };
 
 struct Failure {
     Fault kind;
@@ -151,6 +154,30 @@ std::optional<Failure> checkIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
+// Ours are the files marked with our application id, and unmarked ones that are empty or hold
+// only our table (saves made before the mark). Anything else belongs to another program.
+std::optional<Failure> checkOurs(sqlite3* db) {
+    Statement id(db, "PRAGMA application_id");
+    if (id.prepareResult() != SQLITE_OK) return failure(db, id.prepareResult());
+    int rc = sqlite3_step(id.get());
+    if (rc != SQLITE_ROW) return failure(db, rc);
+    const int32_t mark = sqlite3_column_int(id.get(), 0);
+    if (mark == SqliteKeyValueStore::kApplicationId) return std::nullopt;
+    if (mark != 0) return Failure{Fault::Foreign, "it is marked as another program's database"};
+
+    Statement schema(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (schema.prepareResult() != SQLITE_OK) return failure(db, schema.prepareResult());
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const auto* name = sqlite3_column_text(schema.get(), 0);
+        if (!name || std::strcmp(reinterpret_cast<const char*>(name), "prefs") != 0)
+            return Failure{Fault::Foreign, std::string("it holds the table \"") +
+                                               (name ? reinterpret_cast<const char*>(name) : "") +
+                                               "\", which no Pawvilla save has"};
+    }
+    if (rc != SQLITE_DONE) return failure(db, rc);
+    return std::nullopt;
+}
+
 std::optional<Failure> prepareForWriting(sqlite3* db) {
     // WAL keeps a killed process from ever leaving a half-written commit, and with NORMAL syncing
     // a commit needs no flush to disk, which matters at one commit per frame. A power cut may lose
@@ -177,6 +204,8 @@ std::optional<Failure> prepareForWriting(sqlite3* db) {
         const std::string set = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
         if (auto f = exec(db, set.c_str())) return f;
     }
+    const std::string mark = "PRAGMA application_id=" + std::to_string(SqliteKeyValueStore::kApplicationId);
+    if (auto f = exec(db, mark.c_str())) return f;
     return std::nullopt;
 }
 
@@ -263,6 +292,8 @@ SaveStatus statusFor(Fault kind) {
             return SaveStatus::InUse;
         case Fault::Access:
             return SaveStatus::Unwritable;
+        case Fault::Foreign:
+            return SaveStatus::Foreign;
         default:
             return SaveStatus::Failed;
     }
@@ -274,9 +305,36 @@ std::string describe(Fault kind, const std::string& path, const std::string& det
             return "The save " + path + " is in use by another program (" + detail + ").";
         case Fault::Access:
             return "The save " + path + " cannot be written (" + detail + ").";
+        case Fault::Foreign:
+            return "The file " + path + " is not a Pawvilla save (" + detail +
+                   "); it was left as it is. Choose another file for the save.";
         default:
             return "The save " + path + " could not be opened (" + detail + ").";
     }
+}
+
+// Takes the save's lock for a writer; on a refusal, says who holds it or why it could not be taken.
+std::unique_ptr<SaveLock> lockSave(const std::string& path, SqliteKeyValueStore::OpenResult& refusal) {
+    SaveLock::Result r = SaveLock::acquire(path);
+    if (r.lock) return std::move(r.lock);
+    if (r.heldBy != 0) {
+        refusal = refused(SaveStatus::InUse,
+                          "The save " + path + " is in use by another Pawvilla" +
+                              (r.heldBy > 0 ? " (pid " + std::to_string(r.heldBy) + ")" : std::string()) +
+                              "; close that game first.");
+        refusal.status.heldBy = r.heldBy;
+    } else {
+        refusal = refused(SaveStatus::Unwritable,
+                          "The save " + path + " cannot be opened for writing: " + r.error + ".");
+    }
+    return nullptr;
+}
+
+// What stands in the way of writing `path` (an existing file) in its folder, or 0.
+int writeBlocker(const std::string& path, const std::string& folder) {
+    if (access(path.c_str(), W_OK) != 0) return errno;
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return errno;
+    return 0;
 }
 
 }  // namespace
@@ -310,7 +368,8 @@ bool SqliteKeyValueStore::prepareWriters() {
 }
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& path,
-                                                            const SaveOpenOptions& options) {
+                                                            const SaveOpenOptions& options,
+                                                            std::unique_ptr<SaveLock> lock) {
     const std::string folder = folderOf(path);
     struct stat st;
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -319,6 +378,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& p
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         return refused(SaveStatus::Unwritable,
                        "Cannot create a save in " + folder + ": " + std::strerror(errno) + ".");
+    if (!lock) {
+        OpenResult refusal;
+        lock = lockSave(path, refusal);
+        if (!lock) return refusal;
+    }
     // A journal left without its database would be replayed into the new one and break it.
     bool strays = false;
     for (const char* c : kCompanions) strays = strays || exists(path + c);
@@ -334,6 +398,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::create(const std::string& p
     sqlite3* db =
         openDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.busyTimeoutMillis, rc);
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, db, false));
+    store->lock_ = std::move(lock);
     if (rc != SQLITE_OK)
         return refused(SaveStatus::Unwritable, describe(Fault::Access, path, sqlite3_errstr(rc)));
     if (auto f = prepareForWriting(db)) {
@@ -356,7 +421,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
             return refused(options.readOnly ? SaveStatus::Unreadable : SaveStatus::Unwritable,
                            "Cannot reach the save " + path + ": " + std::strerror(errno) + ".");
         if (options.readOnly) return refused(SaveStatus::Missing, "no save at " + path);
-        return create(path, options);
+        return create(path, options, nullptr);
     }
     if (!S_ISREG(st.st_mode))
         return refused(options.readOnly ? SaveStatus::Unreadable : SaveStatus::Failed,
@@ -367,12 +432,21 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
     if (access(path.c_str(), R_OK) != 0)
         return refused(options.readOnly ? SaveStatus::Unreadable : SaveStatus::Unwritable,
                        "Cannot read the save " + path + ": " + std::strerror(errno) + ".");
-    const bool writable = access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK | X_OK) == 0;
+    const int blocker = writeBlocker(path, folder);
+    const bool writable = blocker == 0;
     if (!options.readOnly && !writable) {
         const bool fileWritable = access(path.c_str(), W_OK) == 0;
         return refused(SaveStatus::Unwritable,
-                       fileWritable ? "Cannot write to the folder " + folder + " of the save " + path + "."
-                                    : "Cannot write the save " + path + ": " + std::strerror(EACCES) + ".");
+                       fileWritable ? "Cannot write to the folder " + folder + " of the save " + path + ": " +
+                                          std::strerror(blocker) + "."
+                                    : "Cannot write the save " + path + ": " + std::strerror(blocker) + ".");
+    }
+    if (options.readOnly && !writable) return openReadOnly(path, options);
+    std::unique_ptr<SaveLock> lock;
+    if (!options.readOnly) {
+        OpenResult refusal;
+        lock = lockSave(path, refusal);
+        if (!lock) return refusal;
     }
 
     // Even a reader opens read-write where it may, so that SQLite removes its temporary companion
@@ -388,11 +462,13 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
     } else if (options.readOnly) {
         fault = exec(db, "PRAGMA query_only=1");
         if (!fault) fault = checkIntegrity(db);
+        if (!fault) fault = checkOurs(db);
         if (!fault && hasPrefsTable(db)) fault = loadValues(db, values);
     } else {
         // Read everything before changing anything, so a file that turns out not to be a save is
         // kept aside exactly as it was found.
         fault = checkIntegrity(db);
+        if (!fault) fault = checkOurs(db);
         if (!fault && hasPrefsTable(db)) fault = loadValues(db, values);
         if (!fault) fault = prepareForWriting(db);
         if (!fault && !store->prepareWriters()) fault = failure(db, sqlite3_errcode(db));
@@ -400,6 +476,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
 
     if (!fault) {
         store->loadCommitted(std::move(values));
+        store->lock_ = std::move(lock);
         OpenResult r;
         r.store = std::move(store);
         r.status.code = SaveStatus::Opened;
@@ -419,7 +496,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
         return refused(SaveStatus::Unwritable, "The save " + path + " could not be read (" + fault->detail +
                                                    ") and could not be kept aside: " + error + ".");
     log::warning("unreadable save " + path + " (" + fault->detail + ") kept as " + *kept);
-    OpenResult r = create(path, options);
+    OpenResult r = create(path, options, std::move(lock));
     if (!r.status.usable()) {
         r.status.message = "Your save could not be read; it was kept as " + *kept +
                            ", but a new one could not be started: " + r.status.message;
@@ -432,11 +509,64 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& pat
     return r;
 }
 
+// A save we may read but not write (read-only media, a folder of another user): SQLite would want
+// to make its companion files beside it, so a private copy is read instead and then removed. The
+// copy takes the write-ahead log along, so the last commits are read too.
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openReadOnly(const std::string& path,
+                                                                  const SaveOpenOptions& options) {
+    namespace fs = std::filesystem;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pawvilla-save-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        return refused(SaveStatus::Unreadable, "Cannot read the save " + path +
+                                                   ": no private folder to read it in (" +
+                                                   std::strerror(errno) + ").");
+    const fs::path folder = pattern;
+    struct Cleanup {
+        fs::path folder;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+    } cleanup{folder};
+    const std::string copy = (folder / "save.db").string();
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec && exists(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec)
+        return refused(SaveStatus::Unreadable, "Cannot read the save " + path + ": " + ec.message() + ".");
+
+    int rc;
+    sqlite3* db = openDatabase(copy, SQLITE_OPEN_READWRITE, options.busyTimeoutMillis, rc);
+    std::optional<Failure> fault;
+    std::map<std::string, StoredValue> values;
+    if (rc != SQLITE_OK) fault = failure(db, rc);
+    if (!fault) fault = exec(db, "PRAGMA query_only=1");
+    if (!fault) fault = checkIntegrity(db);
+    if (!fault) fault = checkOurs(db);
+    if (!fault && hasPrefsTable(db)) fault = loadValues(db, values);
+    sqlite3_close(db);
+    if (fault) {
+        if (fault->kind == Fault::Foreign)
+            return refused(SaveStatus::Foreign, describe(fault->kind, path, fault->detail));
+        return refused(SaveStatus::Unreadable, "The save " + path + " could not be read (" + fault->detail +
+                                                   "); it was left as it is.");
+    }
+    // Everything is in memory now; the store needs no database, and its commits fail.
+    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, nullptr, true));
+    store->loadCommitted(std::move(values));
+    OpenResult r;
+    r.store = std::move(store);
+    r.status.code = SaveStatus::Opened;
+    return r;
+}
+
 bool SqliteKeyValueStore::persist(const PendingChanges& changes) {
     if (readOnly_) {
         if (!commitFailing_)
             log::warning("the save " + path_ + " was opened for reading only; changes are not kept");
         commitFailing_ = true;
+        problem_ = CommitProblem::NotWritable;
         return false;
     }
     auto run = [](sqlite3_stmt* s) {
@@ -447,6 +577,17 @@ bool SqliteKeyValueStore::persist(const PendingChanges& changes) {
     };
     auto fail = [&] {
         std::string why = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
+        const int error = sqlite3_system_errno(db_);
+        if ((code & 0xff) == SQLITE_FULL || error == ENOSPC || error == EDQUOT) {
+            problem_ = CommitProblem::DiskFull;
+        } else if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM || error == EROFS ||
+                   error == EACCES || error == EPERM) {
+            problem_ = CommitProblem::NotWritable;
+        } else {
+            problem_ = CommitProblem::DiskError;
+        }
+        if (error != 0 && (code & 0xff) != SQLITE_FULL) why += std::string(" (") + std::strerror(error) + ")";
         if (!sqlite3_get_autocommit(db_)) run(rollback_);
         if (!commitFailing_) log::warning("could not write the save " + path_ + ": " + why);
         commitFailing_ = true;
@@ -481,6 +622,7 @@ bool SqliteKeyValueStore::persist(const PendingChanges& changes) {
     if (!run(commit_)) return fail();
     if (commitFailing_) log::info("the save " + path_ + " is being written again");
     commitFailing_ = false;
+    problem_ = CommitProblem::None;
     return true;
 }
 

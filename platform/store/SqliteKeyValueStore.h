@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace pawvilla {
 
+class SaveLock;
+
 enum class SaveStatus {
     Opened,      // an existing save was read
     Created,     // there was no save; an empty one was made
@@ -19,6 +21,7 @@ enum class SaveStatus {
     Missing,     // read-only opening of a save that does not exist
     Unreadable,  // read-only opening of a save that cannot be read (left where it is)
     InUse,       // another program holds the save locked
+    Foreign,     // the file is another program's database, left as it is
     Unwritable,  // the save or its folder cannot be written, or the file cannot be accessed
     Failed,      // anything else (a disk error, no memory); nothing was changed
 };
@@ -29,6 +32,8 @@ struct SaveOpenStatus {
     std::string message;
     // Where an unreadable save was moved (Recovered only).
     std::string keptAs;
+    // The process that holds the save (InUse by another Pawvilla only).
+    long heldBy = 0;
 
     bool usable() const {
         return code == SaveStatus::Opened || code == SaveStatus::Created || code == SaveStatus::Recovered;
@@ -56,19 +61,29 @@ public:
 
     const std::string& path() const { return path_; }
     bool readOnly() const { return readOnly_; }
+    CommitProblem lastCommitProblem() const override { return problem_; }
+
+    // Marks our saves (PRAGMA application_id), so that another program's database is never
+    // taken for one.
+    static constexpr int32_t kApplicationId = 0x50415756;  // "PAWV"
 
 protected:
     bool persist(const PendingChanges& changes) override;
 
 private:
     SqliteKeyValueStore(std::string path, sqlite3* db, bool readOnly);
+    static OpenResult openReadOnly(const std::string& path, const SaveOpenOptions& options);
     bool prepareWriters();
-    static OpenResult create(const std::string& path, const SaveOpenOptions& options);
+    static OpenResult create(const std::string& path, const SaveOpenOptions& options,
+                             std::unique_ptr<SaveLock> lock);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool commitFailing_ = false;  // so a failing disk is reported once, not every frame
+    CommitProblem problem_ = CommitProblem::None;
+    // Held while a writer has the save open, so that a second game cannot overwrite its commits.
+    std::unique_ptr<SaveLock> lock_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;

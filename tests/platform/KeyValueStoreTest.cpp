@@ -26,7 +26,7 @@ protected:
     // Commits, then opens what was committed as a new store (a restart of the game).
     std::unique_ptr<KeyValueStore> restart() {
         EXPECT_TRUE(store_->commit());
-        return GetParam().reopen(*store_);
+        return GetParam().reopen(store_);
     }
     std::unique_ptr<KeyValueStore> store_;
 };

@@ -213,6 +213,7 @@ TEST(SqliteKeyValueStore, ReadOnlyOpeningNeverCreatesOrChangesFiles) {
     fs::remove(path);
     makeSave(path, 3);
     const std::string before = readFile(path);
+    const std::set<std::string> files = filesIn(dir.path());  // the save and its writer's lock file
     {
         LogCapture log;
         auto r = SqliteKeyValueStore::open(path, ro);
@@ -221,7 +222,7 @@ TEST(SqliteKeyValueStore, ReadOnlyOpeningNeverCreatesOrChangesFiles) {
         r.store->setInt("x", 1);
         EXPECT_FALSE(r.store->commit());
     }
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"save.db"});
+    EXPECT_EQ(filesIn(dir.path()), files);
     EXPECT_EQ(readFile(path), before);
 }
 

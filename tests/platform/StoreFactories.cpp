@@ -20,9 +20,9 @@ std::unique_ptr<KeyValueStore> openSqlite(const std::string& path, SaveStatus ex
 std::vector<StoreFactory> storeFactories() {
     std::vector<StoreFactory> out;
     out.push_back({"Memory", [] { return std::make_unique<MemoryKeyValueStore>(); },
-                   [](KeyValueStore& s) {
+                   [](std::unique_ptr<KeyValueStore>& s) {
                        return std::make_unique<MemoryKeyValueStore>(
-                           dynamic_cast<MemoryKeyValueStore&>(s).committed());
+                           dynamic_cast<MemoryKeyValueStore&>(*s).committed());
                    }});
     out.push_back({"Sqlite",
                    [] {
@@ -30,8 +30,10 @@ std::vector<StoreFactory> storeFactories() {
                        static int n = 0;
                        return openSqlite(dir.file("save" + std::to_string(++n) + ".db"), SaveStatus::Created);
                    },
-                   [](KeyValueStore& s) {
-                       return openSqlite(dynamic_cast<SqliteKeyValueStore&>(s).path(), SaveStatus::Opened);
+                   [](std::unique_ptr<KeyValueStore>& s) {
+                       const std::string path = dynamic_cast<SqliteKeyValueStore&>(*s).path();
+                       s.reset();
+                       return openSqlite(path, SaveStatus::Opened);
                    }});
     return out;
 }

@@ -13,8 +13,9 @@ namespace pawvilla {
 struct StoreFactory {
     std::string name;
     std::function<std::unique_ptr<KeyValueStore>()> make;
-    // A new store holding what `committedStore` committed, as a restart would find it.
-    std::function<std::unique_ptr<KeyValueStore>(KeyValueStore& committedStore)> reopen;
+    // A new store holding what `committedStore` committed, as a restart would find it. Like a
+    // restart, it may close `committedStore` first (a save has one writer at a time).
+    std::function<std::unique_ptr<KeyValueStore>(std::unique_ptr<KeyValueStore>& committedStore)> reopen;
 };
 
 std::vector<StoreFactory> storeFactories();

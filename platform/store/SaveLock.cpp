@@ -1,0 +1,48 @@
+#include "platform/store/SaveLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace pawvilla {
+
+SaveLock::Result SaveLock::acquire(const std::string& savePath) {
+    Result r;
+    const std::string path = savePath + ".lock";
+    // The file is never removed: a process that opened it just before it vanished would lock a
+    // file nobody else can see, and two games would run on one save.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        r.error = "cannot make the lock file " + path + ": " + std::strerror(errno);
+        return r;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        if (why == EWOULDBLOCK) {
+            char text[32] = {};
+            const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+            r.heldBy = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+            if (r.heldBy <= 0) r.heldBy = -1;  // held, by a process that has not written its id yet
+        } else {
+            r.error = "cannot lock " + path + ": " + std::strerror(why);
+        }
+        ::close(fd);
+        return r;
+    }
+    const std::string pid = std::to_string(long(getpid())) + "\n";
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size())) {
+        // The lock holds without the id; a second game then only cannot name us.
+    }
+    r.lock.reset(new SaveLock(fd));
+    return r;
+}
+
+SaveLock::~SaveLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace pawvilla
