@@ -16,8 +16,8 @@ constexpr const char* kNodeName = "SaveNotice";
 SaveNotice& SaveNotice::of(Engine& engine) {
     if (Node* existing = engine.persistentRoot().findDescendant(kNodeName, true))
         if (auto* notice = existing->getComponent<SaveNotice>()) return *notice;
-    // A strip along the top edge, below anything that takes taps.
-    Node& strip = kit::area(engine.persistentRoot(), kNodeName, {0.04f, 0.955f}, {0.96f, 0.995f});
+    // A strip near the top, under the balances, over the sky; taps go through it.
+    Node& strip = kit::area(engine.persistentRoot(), kNodeName, {0.04f, 0.895f}, {0.96f, 0.93f});
     Image& back = kit::picture(strip, "", Color{0.36f, 0.24f, 0.18f, 0.85f});
     back.setRaycastTarget(false);
     kit::label(strip, "SaveNoticeText", textKey(CommitProblem::DiskError), {0.03f, 0}, {0.97f, 1}, 0.016f,

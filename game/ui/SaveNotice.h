@@ -1,5 +1,5 @@
 #pragma once
-// A small strip at the top of the screen that says progress cannot be saved right now (the disk
+// A small strip near the top of the screen that says progress cannot be saved right now (the disk
 // is full, the save cannot be written, a disk error). It takes no taps and blocks nothing, it
 // stays across scenes, and it goes as soon as the save is written again. The host tells it
 // what the last commit found.

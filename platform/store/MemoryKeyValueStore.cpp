@@ -8,7 +8,11 @@ MemoryKeyValueStore::MemoryKeyValueStore(std::map<std::string, StoredValue> comm
 }
 
 bool MemoryKeyValueStore::persist(const PendingChanges& changes) {
-    if (commitFails_) return false;
+    if (commitFails_) {
+        problem_ = failure_;
+        return false;
+    }
+    problem_ = CommitProblem::None;
     if (changes.eraseAll) committed_.clear();
     for (const auto& [key, value] : changes.writes) {
         if (value) {

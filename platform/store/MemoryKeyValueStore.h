@@ -15,8 +15,12 @@ public:
     // Starts with values that count as already committed.
     explicit MemoryKeyValueStore(std::map<std::string, StoredValue> committedValues);
 
-    // While set, every commit fails and keeps its changes pending.
-    void setCommitFails(bool fails) { commitFails_ = fails; }
+    // While set, every commit fails for `why` and keeps its changes pending.
+    void setCommitFails(bool fails, CommitProblem why = CommitProblem::DiskError) {
+        commitFails_ = fails;
+        failure_ = why;
+    }
+    CommitProblem lastCommitProblem() const override { return problem_; }
     // Successful commits that had something to write.
     int commitCount() const { return commits_; }
     // What a restart would find: the contents as of the last successful commit.
@@ -28,6 +32,8 @@ protected:
 private:
     std::map<std::string, StoredValue> committed_;
     bool commitFails_ = false;
+    CommitProblem failure_ = CommitProblem::DiskError;
+    CommitProblem problem_ = CommitProblem::None;
     int commits_ = 0;
 };
 

@@ -204,8 +204,16 @@ std::optional<Failure> prepareForWriting(sqlite3* db) {
         const std::string set = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
         if (auto f = exec(db, set.c_str())) return f;
     }
-    const std::string mark = "PRAGMA application_id=" + std::to_string(SqliteKeyValueStore::kApplicationId);
-    if (auto f = exec(db, mark.c_str())) return f;
+    // Written only when missing: a save on a full disk must still open.
+    Statement id(db, "PRAGMA application_id");
+    if (id.prepareResult() != SQLITE_OK) return failure(db, id.prepareResult());
+    rc = sqlite3_step(id.get());
+    if (rc != SQLITE_ROW) return failure(db, rc);
+    if (sqlite3_column_int(id.get(), 0) != SqliteKeyValueStore::kApplicationId) {
+        const std::string mark =
+            "PRAGMA application_id=" + std::to_string(SqliteKeyValueStore::kApplicationId);
+        if (auto f = exec(db, mark.c_str())) return f;
+    }
     return std::nullopt;
 }
 
