@@ -193,8 +193,7 @@ TEST(ReadOnlySave, IsReadAndPlayedButNeverWrittenAndTheRealCauseIsNamed) {
     EXPECT_EQ(game.store->lastCommitProblem(), CommitProblem::NotWritable);
     game.store.reset();
 
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2)
-        << "only the save and its lock file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1) << "only the save";
     if (!disk.mounted()) fs::permissions(folder, fs::perms::owner_all);
 }
 

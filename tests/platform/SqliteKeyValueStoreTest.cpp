@@ -213,7 +213,7 @@ TEST(SqliteKeyValueStore, ReadOnlyOpeningNeverCreatesOrChangesFiles) {
     fs::remove(path);
     makeSave(path, 3);
     const std::string before = readFile(path);
-    const std::set<std::string> files = filesIn(dir.path());  // the save and its writer's lock file
+    const std::set<std::string> files = filesIn(dir.path());
     {
         LogCapture log;
         auto r = SqliteKeyValueStore::open(path, ro);
