@@ -225,6 +225,10 @@ TEST_F(SimulateCli, ASweepOfTheVisitThresholdShowsVisitsFallingAsItRises) {
     EXPECT_EQ(curves.size(), figures["bands"][0]["keyFigures"].size());
     EXPECT_EQ(page.select_nodes("//div[@class='response']/svg/text[.='default 50']").size(), curves.size());
     EXPECT_TRUE(fs::exists(out + "/charts/response-1.svg"));
+    // And in words, above the details.
+    const std::string verdict = page.select_node("//ul[@class='verdicts']/li[1]").node().text().get();
+    EXPECT_EQ(verdict.rfind("Visits per day falls from ", 0), 0u) << verdict;
+    EXPECT_NE(verdict.find("beyond the spread"), std::string::npos) << verdict;
     EXPECT_TRUE(fs::exists(out + "/save-VisitThreshold=130.db"));
 }
 

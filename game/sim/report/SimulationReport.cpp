@@ -449,7 +449,22 @@ std::vector<ReportChart> responseCharts(const SimulationStudy& study) {
                 }
             }
         }
-        charts.push_back({"response-" + std::to_string(n + 1), k.name, {renderResponseChart(c)}});
+        // In words: whether the figure moves beyond the spread from the first value to the last.
+        const BandedFigure& from = figures.front()[i];
+        const BandedFigure& to = figures.back()[i];
+        const std::string a =
+            formatNumber(from.band.median, k.decimals) + " at " + study.variants.front().sweepValue;
+        const std::string b =
+            formatNumber(to.band.median, k.decimals) + " at " + study.variants.back().sweepValue;
+        std::string verdict;
+        if (study.variants.size() < 2)
+            verdict = k.name + ": " + a + ".";
+        else if (!from.band.overlaps(to.band))
+            verdict = k.name + (to.band.median > from.band.median ? " rises" : " falls") + " from " + a +
+                      " to " + b + ", beyond the spread across the seeds.";
+        else
+            verdict = k.name + " stays within the spread across the seeds: " + a + ", " + b + ".";
+        charts.push_back({"response-" + std::to_string(n + 1), verdict, {renderResponseChart(c)}});
     }
     return charts;
 }
@@ -543,9 +558,14 @@ std::string reportHtml(const SimulationStudy& study) {
              "vertical line marks the value the settings give it ("
           << escapeXml(study.sweepBaseValue)
           << (study.sweepBaseIsDefault ? ", the built-in default" : ", from the settings file")
-          << "). Where two values' bands overlap, the difference between them may be noise.</p>\n<div "
-             "class=\"response\">\n";
-        for (const ReportChart& c : responseCharts(study)) h << c.svgs.front();
+          << "). Where two values' bands overlap, the difference between them may be noise.</p>\n";
+        const std::vector<ReportChart> curves = responseCharts(study);
+        // Visits and coins in words first (they come first), then every figure's curve.
+        h << "<ul class=\"verdicts\">\n";
+        for (size_t i = 0; i < curves.size() && i < 2; ++i)
+            h << "<li>" << escapeXml(curves[i].caption) << "</li>\n";
+        h << "</ul>\n<div class=\"response\">\n";
+        for (const ReportChart& c : curves) h << c.svgs.front();
         h << "</div>\n";
     }
 

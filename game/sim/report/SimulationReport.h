@@ -23,7 +23,8 @@ struct ReportChart {
 std::vector<ReportChart> reportCharts(const SimulationStudy& study);
 std::vector<ReportChart> reportCharts(const std::vector<SimulationRun>& runs);
 // How each key figure responds to the swept setting, one chart each (none without a sweep):
-// file "response-<n>" and the figure's name as caption.
+// file "response-<n>", visits and coins first, and as caption whether the figure moves beyond
+// the spread across the seeds from the first value to the last.
 std::vector<ReportChart> responseCharts(const SimulationStudy& study);
 
 std::string reportHtml(const SimulationStudy& study);
