@@ -43,6 +43,7 @@
 #include "game/items/CellForCat.h"
 #include "game/level/CatGenerator.h"
 #include "game/level/LevelScenes.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -73,12 +74,6 @@ public:
     DateTime at = DateTime::fromYmd(2026, 3, 10, 20, 0, 0, DateTimeKind::Local);
     DateTime now() const override { return at; }
     int64_t uptimeMillis() const override { return 3'600'000; }
-};
-
-class SilentAnalytics : public Analytics {
-public:
-    void logEvent(const std::string&, const AnalyticsParams&) override {}
-    void setCollectionEnabled(bool) override {}
 };
 
 class KeysAsTexts : public Localization {
@@ -274,11 +269,11 @@ struct House {
     }
 
     void use(const std::shared_ptr<KeyValueStore>& store) {
-        Platform p;
-        p.store = store;
-        p.clock = clock;
+        HeadlessPlatformOptions headless;
+        headless.store = store;
+        Platform p = makeHeadlessPlatform(headless).platform;
+        p.clock = clock;  // held still, unlike the stepped one
         p.appInfo = std::make_shared<TenthSession>();
-        p.analytics = std::make_shared<SilentAnalytics>();
         p.localization = std::make_shared<KeysAsTexts>();
         p.remoteSettings = std::make_shared<MemoryRemoteSettings>();
         installPlatform(std::move(p));

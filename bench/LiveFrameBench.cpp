@@ -25,23 +25,15 @@
 #include "game/level/LevelScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/visits/VisitSeating.h"
-#include "platform/HeadlessAudio.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
 #include "platform/SteppedClock.h"
-#include "platform/real/JsonLocalization.h"
-#include "platform/store/MemoryKeyValueStore.h"
 
 namespace pawvilla {
 namespace {
 
 constexpr char kLevel[] = "TwoStoriedHouseScene";
 constexpr int kCats = 8;
-
-class QuietAnalytics : public Analytics {
-public:
-    void logEvent(const std::string&, const AnalyticsParams&) override {}
-    void setCollectionEnabled(bool) override {}
-};
 
 class BenchAppInfo : public AppInfo {
 public:
@@ -51,31 +43,22 @@ public:
     std::string platformName() const override { return "Linux"; }
 };
 
-class QuietLinks : public LinkOpener {
-public:
-    bool open(const std::string&) override { return true; }
-};
-
 // The room as a player who has furnished it: a small item on every small place of both rooms
 // that is not shared with the large place, a large one in the extension, full bowls.
 struct FurnishedRoom {
-    std::shared_ptr<SteppedClock> clock =
-        std::make_shared<SteppedClock>(DateTime::fromYmd(2026, 12, 22, 15, 0));
+    std::shared_ptr<SteppedClock> clock;
     std::unique_ptr<Engine> engine;
     int seated = 0;
 
     FurnishedRoom() {
-        Platform p;
-        p.store = std::make_shared<MemoryKeyValueStore>();
-        p.clock = clock;
-        p.appInfo = std::make_shared<BenchAppInfo>();
-        p.analytics = std::make_shared<QuietAnalytics>();
-        auto localization = std::make_shared<JsonLocalization>();
-        localization->load(std::string(PAWVILLA_ASSETS_DIR) + "/Localization");
-        p.localization = localization;
-        p.links = std::make_shared<QuietLinks>();
-        p.audio = std::make_shared<HeadlessAudio>(std::string(PAWVILLA_ASSETS_DIR), clock);
-        installPlatform(p);
+        HeadlessPlatformOptions headless;
+        headless.start = DateTime::fromYmd(2026, 12, 22, 15, 0);
+        headless.assetsRoot = PAWVILLA_ASSETS_DIR;
+        HeadlessPlatform composed = makeHeadlessPlatform(headless);
+        clock = composed.clock;
+        composed.platform.appInfo = std::make_shared<BenchAppInfo>();
+        composed.platform.localization->load(std::string(PAWVILLA_ASSETS_DIR) + "/Localization");
+        installPlatform(std::move(composed.platform));
 
         EngineConfig config;
         config.assetsRoot = PAWVILLA_ASSETS_DIR;

@@ -10,16 +10,13 @@
 
 #include "base/Log.h"
 #include "game/data/PrefsCodec.h"
-#include "platform/Platform.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/HeadlessPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace pawvilla;
     static bool ready = [] {
         log::setSink([](LogLevel, const std::string&) {});
-        Platform p;
-        p.store = std::make_shared<MemoryKeyValueStore>();
-        installPlatform(std::move(p));
+        installPlatform(makeHeadlessPlatform().platform);
         return true;
     }();
     (void)ready;

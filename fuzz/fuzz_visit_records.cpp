@@ -13,8 +13,8 @@
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/StoredDataError.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
-#include "platform/remote/NoRemoteSettings.h"
 #include "platform/store/MemoryKeyValueStore.h"
 
 namespace {
@@ -27,20 +27,13 @@ public:
     int64_t uptimeMillis() const override { return 3'600'000; }
 };
 
-class NoAnalytics : public Analytics {
-public:
-    void logEvent(const std::string&, const AnalyticsParams&) override {}
-    void setCollectionEnabled(bool) override {}
-};
-
 std::shared_ptr<MemoryKeyValueStore> installOnce() {
     static std::shared_ptr<MemoryKeyValueStore> store = [] {
         auto s = std::make_shared<MemoryKeyValueStore>();
-        Platform p;
-        p.store = s;
+        HeadlessPlatformOptions headless;
+        headless.store = s;
+        Platform p = makeHeadlessPlatform(headless).platform;
         p.clock = std::make_shared<FixedClock>();
-        p.analytics = std::make_shared<NoAnalytics>();
-        p.remoteSettings = std::make_shared<NoRemoteSettings>();
         installPlatform(std::move(p));
         return s;
     }();

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "game/data/GameContext.h"
 #include "game/data/StartupHooks.h"
 
 namespace pawvilla {
@@ -19,8 +20,7 @@ struct Held {
 };
 
 Held& held() {
-    static Held h;
-    return h;
+    return gameContext().get<Held>();
 }
 
 // The text of a resource and the file name to report it under.

@@ -13,6 +13,7 @@
 #include "game/catview/CatImage.h"
 #include "game/catview/ProgrammedMotions.h"
 #include "game/data/CatVisit.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
@@ -26,18 +27,23 @@ DateTime wallNow() {
     return e ? e->wallNow() : DateTime::minValue();
 }
 
+// The seats' link to the visits, made once for each game.
+struct SeatLinks {
+    Subscription shown, leaving;
+    bool installed = false;
+};
+
 }  // namespace
 
 void CatOnCell::install() {
-    static Subscription shown, leaving;
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    shown = VisitSeating::catShown().subscribe(
+    SeatLinks& links = gameContext().get<SeatLinks>();
+    if (links.installed) return;
+    links.installed = true;
+    links.shown = VisitSeating::catShown().subscribe(
         [](CellForCat& cell, const CatVisit& visit, const std::shared_ptr<const CatAnimation>&, bool effect) {
             if (cell.hasNode()) CatOnCell::of(cell).show(visit, effect);
         });
-    leaving = VisitSeating::catLeaving().subscribe([](CellForCat& cell, bool seen) {
+    links.leaving = VisitSeating::catLeaving().subscribe([](CellForCat& cell, bool seen) {
         if (!cell.hasNode()) return;
         if (CatOnCell* seat = cell.node().getComponent<CatOnCell>()) seat->remove(seen);
     });

@@ -5,18 +5,25 @@
 #include "engine/Text.h"
 #include "game/cats/Cat.h"
 #include "game/catview/CatImage.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 
 namespace pawvilla {
+namespace {
+
+struct ProfileMemory {
+    std::shared_ptr<Cat> shown;
+    bool showAnimation = false;
+};
+
+}  // namespace
 
 std::shared_ptr<Cat>& CatProfile::cat() {
-    static std::shared_ptr<Cat> shown;
-    return shown;
+    return gameContext().get<ProfileMemory>().shown;
 }
 
 bool& CatProfile::showAnimation() {
-    static bool once = false;
-    return once;
+    return gameContext().get<ProfileMemory>().showAnimation;
 }
 
 void CatProfile::open(std::shared_ptr<Cat> c) {

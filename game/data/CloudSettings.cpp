@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
@@ -30,8 +31,7 @@ struct Context {
 };
 
 Context& context() {
-    static Context c;
-    return c;
+    return gameContext().get<Context>();
 }
 
 struct DefaultIndex {
@@ -90,11 +90,8 @@ void CloudSettings::sync(bool firstLaunch) {
 
     auto followUp = [firstLaunch] { runFollowUp(firstLaunch); };
     const std::shared_ptr<RemoteSettings> service = platform().remoteSettings;
-    if (!service) {
-        log::warning("No remote settings service installed; built-in defaults apply");
-        MainThreadQueue::shared().EnqueueAction(followUp);
-        return;
-    }
+    // The game that asked: a completion arriving after it was forgotten goes nowhere.
+    std::shared_ptr<MainThreadQueue> queue = gameContext().mainThreadQueue();
 
     std::map<std::string, std::string> defaults;
     for (const SettingDefault& d : defaultsTable()) defaults.emplace(d.key, settingText(d.value));
@@ -105,13 +102,13 @@ void CloudSettings::sync(bool firstLaunch) {
     // and the queue. A weak reference keeps a late completion from resurrecting a service that
     // the host has already dropped.
     std::weak_ptr<RemoteSettings> weak = service;
-    service->fetch([weak, followUp](FetchStatus status) {
+    service->fetch([weak, queue, followUp](FetchStatus status) {
         if (status == FetchStatus::Success) {
             if (auto s = weak.lock(); s && s->lastFetchStatus() == FetchStatus::Success) {
                 if (s->activate()) log::info("Fetched remote settings are active");
             }
         }
-        MainThreadQueue::shared().EnqueueAction(followUp);
+        queue->EnqueueAction(followUp);
     });
 }
 

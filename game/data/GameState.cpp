@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "game/data/GameContext.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
 #include "platform/Platform.h"
@@ -17,8 +18,7 @@ KeyValueStore& store() {
 }  // namespace
 
 GameStateContext& GameState::context() {
-    static GameStateContext ctx;
-    return ctx;
+    return gameContext().get<GameStateContext>();
 }
 
 void GameState::resetContext() {

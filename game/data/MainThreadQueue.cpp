@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "game/data/GameContext.h"
 
 namespace pawvilla {
 
 MainThreadQueue& MainThreadQueue::shared() {
-    // Never destroyed: a fetch still finishing while the process exits may queue its follow-up
-    // after static objects have begun to go away.
-    static MainThreadQueue* queue = new MainThreadQueue;
-    return *queue;
+    return *gameContext().mainThreadQueue();
 }
 
 void MainThreadQueue::EnqueueAction(std::function<void()> action) {

@@ -12,7 +12,8 @@ namespace pawvilla {
 
 class MainThreadQueue {
 public:
-    // The one queue of the process; it outlives every scene.
+    // The queue of the current game context; it outlives every scene. A worker that finishes
+    // later than its caller should hold `gameContext().mainThreadQueue()` instead.
     static MainThreadQueue& shared();
 
     MainThreadQueue() = default;

@@ -1,10 +1,11 @@
 #include "game/data/StartupHooks.h"
 
+#include "game/data/GameContext.h"
+
 namespace pawvilla {
 
 StartupHooks& startupHooks() {
-    static StartupHooks hooks;
-    return hooks;
+    return gameContext().get<StartupHooks>();
 }
 
 void failStart(const std::string& why) {

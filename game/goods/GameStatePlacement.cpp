@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/data/CatVisit.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlaceGroup.h"
@@ -105,6 +106,11 @@ std::vector<DateTime> keepRecent(std::vector<DateTime> dates, const DateTime& re
     return dates;
 }
 
+// The placement documents as last parsed, with the text they were parsed from.
+struct PlacementCache {
+    std::map<std::string, std::pair<std::string, PlacedItemContainer>> lastRead;
+};
+
 }  // namespace
 
 // ---- placement documents ----
@@ -114,7 +120,7 @@ PlacedItemContainer GameState::getPlaced(const std::string& key) {
     const std::string text = store().getString(key, "");
     // The visit generator asks for every candidate; a document is parsed again only when its
     // text changed.
-    static std::map<std::string, std::pair<std::string, PlacedItemContainer>> lastRead;
+    auto& lastRead = gameContext().get<PlacementCache>().lastRead;
     if (auto it = lastRead.find(key); it != lastRead.end() && it->second.first == text)
         return it->second.second;
     size_t skipped = 0;

@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
@@ -51,33 +52,40 @@ std::string levelGoodsId(const std::string& levelId) {
     return levelId;
 }
 
+struct WalletEvents {
+    Event<int> money;
+    Event<int> gold;
+    Event<const std::string&> bought;
+    Event<int> gifts;
+    Event<const std::string&, float> food;
+};
+
+WalletEvents& events() {
+    return gameContext().get<WalletEvents>();
+}
+
 }  // namespace
 
 // ---- events ----
 
 Event<int>& GameState::moneyEvent() {
-    static Event<int> e;
-    return e;
+    return events().money;
 }
 
 Event<int>& GameState::goldEvent() {
-    static Event<int> e;
-    return e;
+    return events().gold;
 }
 
 Event<const std::string&>& GameState::boughtEvent() {
-    static Event<const std::string&> e;
-    return e;
+    return events().bought;
 }
 
 Event<int>& GameState::giftsEvent() {
-    static Event<int> e;
-    return e;
+    return events().gifts;
 }
 
 Event<const std::string&, float>& GameState::foodEvent() {
-    static Event<const std::string&, float> e;
-    return e;
+    return events().food;
 }
 
 // ---- balances ----

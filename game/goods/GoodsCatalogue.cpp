@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "game/data/DefaultPaths.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/StartupHooks.h"
 #include "game/goods/Bowl.h"
@@ -49,8 +50,10 @@ struct KindOf<Exchange> {
 };
 
 struct Store {
-    // Bumped by reset(), so a load still running for a forgotten catalogue stops.
+    // Bumped by reset(), so a load still running for a forgotten catalogue stops; `life` ends
+    // with this catalogue, for a load that outlives its whole game.
     uint64_t generation = 0;
+    std::shared_ptr<const char> life = std::make_shared<const char>('\0');
 
     bool itemsCreated = false;
     bool itemsLoading = false;
@@ -67,9 +70,7 @@ struct Store {
 };
 
 Store& store() {
-    // Never destroyed: the records stay valid for anyone still holding them at exit.
-    static auto* s = new Store;
-    return *s;
+    return gameContext().get<Store>();
 }
 
 // Collects what went wrong. The engine logs template errors itself; the catalogue's own findings
@@ -239,15 +240,15 @@ void failItemsStart() {
     startupHooks().startStopped = true;  // the items are the last thing the start loads
 }
 
-Routine loadItems(std::vector<std::string> names, uint64_t generation) {
+Routine loadItems(std::vector<std::string> names, uint64_t generation, std::weak_ptr<const char> life) {
     size_t loaded = 0;
     for (const std::string& name : names) {
         Engine* engine = Engine::instance();
-        if (!engine || store().generation != generation) co_return;
+        if (!engine || life.expired() || store().generation != generation) co_return;
         loadOneItem(*engine, name);
         if (++loaded % ItemsPerFrame == 0 && loaded < names.size()) co_await nextFrame();
     }
-    if (store().generation != generation) co_return;
+    if (life.expired() || store().generation != generation) co_return;
     if (store().itemsFailed) {
         store().itemsLoading = false;
         log::error(
@@ -318,7 +319,7 @@ void GameState::asyncLoadItems(std::function<void()> loadFinished) {
         finishItems();
         return;
     }
-    engine->startRoutine(loadItems(std::move(*names), s.generation), "LoadItems");
+    engine->startRoutine(loadItems(std::move(*names), s.generation, s.life), "LoadItems");
 }
 
 const std::vector<std::shared_ptr<ItemWithCells>>& GameState::getAllItems() {

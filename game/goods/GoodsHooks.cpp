@@ -1,10 +1,11 @@
 #include "game/goods/GoodsHooks.h"
 
+#include "game/data/GameContext.h"
+
 namespace pawvilla {
 
 GoodsHooks& goodsHooks() {
-    static GoodsHooks hooks;
-    return hooks;
+    return gameContext().get<GoodsHooks>();
 }
 
 void resetGoodsHooks() {

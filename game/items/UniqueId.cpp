@@ -3,13 +3,18 @@
 #include "base/Log.h"
 #include "engine/Node.h"
 #include "engine/Templates.h"
+#include "game/data/GameContext.h"
 
 namespace pawvilla {
 namespace {
 
+// The ids of the live components; each removes its own when it goes.
+struct LiveIds {
+    std::map<std::string, UniqueId*> byId;
+};
+
 std::map<std::string, UniqueId*>& allGuids() {
-    static std::map<std::string, UniqueId*> map;
-    return map;
+    return gameContext().get<LiveIds>().byId;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/cats/Cat.h"
 #include "game/cats/CatRosterReader.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/goods/Bowl.h"
@@ -60,9 +61,13 @@ std::string joined(const std::vector<std::string>& names) {
 // The catalogue entry of a picture set. Every attempt asks for every free cat, so where each set
 // stands in the catalogue is remembered; a remembered place that no longer holds the set (the
 // catalogue was read again) makes the index be built anew.
+struct AnimationIndex {
+    std::unordered_map<std::string, size_t> index;
+};
+
 const std::vector<std::string>* animationsOf(const std::vector<JsonAnimations>& catalogue,
                                              const std::string& set) {
-    static std::unordered_map<std::string, size_t> index;
+    auto& index = gameContext().get<AnimationIndex>().index;
     auto stale = [&](std::unordered_map<std::string, size_t>::const_iterator it) {
         return it->second >= catalogue.size() || catalogue[it->second].name != set;
     };
@@ -81,6 +86,11 @@ struct SettingsSnapshot {
     ~SettingsSnapshot() { CloudSettings::cleanCachedSettings(); }
     SettingsSnapshot(const SettingsSnapshot&) = delete;
     SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+};
+
+// Every level that opens gets its generator: the watch on the engine's scene changes.
+struct LevelOpenedLink {
+    Subscription subscription;
 };
 
 }  // namespace
@@ -460,7 +470,7 @@ void registerVisitGeneration() {
 
     // Every level that opens gets its generator, after the placement controller that shows the
     // items the cats come to.
-    static Subscription levelOpened;
+    Subscription& levelOpened = gameContext().get<LevelOpenedLink>().subscription;
     levelOpened = {};
     Engine* engine = Engine::instance();
     if (!engine) {

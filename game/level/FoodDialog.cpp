@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/food/FoodRating.h"
 #include "game/goods/Bowl.h"
@@ -61,11 +62,14 @@ std::string priceText(const Bowl& bowl) {
     return std::to_string(bowl.getPriceGold());
 }
 
+struct PreselectedBowl {
+    std::string id;
+};
+
 }  // namespace
 
 std::string& FoodDialog::preselectedBowlId() {
-    static std::string id;
-    return id;
+    return gameContext().get<PreselectedBowl>().id;
 }
 
 std::unique_ptr<Node> FoodDialog::build() {

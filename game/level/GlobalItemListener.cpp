@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Goods.h"
@@ -16,9 +17,12 @@
 namespace pawvilla {
 namespace {
 
+struct LastListType {
+    SceneType type = SceneType::Shop;
+};
+
 SceneType& lastType() {
-    static SceneType type = SceneType::Shop;
-    return type;
+    return gameContext().get<LastListType>().type;
 }
 
 // Confirmations answer an action the player just took: they are shown at once, never queued.

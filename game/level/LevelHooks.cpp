@@ -1,10 +1,11 @@
 #include "game/level/LevelHooks.h"
 
+#include "game/data/GameContext.h"
+
 namespace pawvilla {
 
 LevelHooks& levelHooks() {
-    static LevelHooks hooks;
-    return hooks;
+    return gameContext().get<LevelHooks>();
 }
 
 void resetLevelHooks() {

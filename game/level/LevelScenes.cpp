@@ -17,6 +17,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "game/catview/ProgrammedMotions.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
@@ -52,9 +53,12 @@ struct Cached {
     std::vector<std::string> errors;
 };
 
+struct LevelCache {
+    std::map<std::string, Cached> levels;
+};
+
 std::map<std::string, Cached>& cache() {
-    static std::map<std::string, Cached> levels;
-    return levels;
+    return gameContext().get<LevelCache>().levels;
 }
 
 std::string pathOf(const std::string& scene) {

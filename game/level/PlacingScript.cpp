@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Goods.h"
@@ -30,8 +31,7 @@ bool alive(const SpaceToPlaceItem* s) {
 }  // namespace
 
 PlacingScript::Requests& PlacingScript::requests() {
-    static Requests r;
-    return r;
+    return gameContext().get<Requests>();
 }
 
 void PlacingScript::resetRequests() {

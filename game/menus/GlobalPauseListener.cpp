@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
@@ -13,17 +14,51 @@
 
 namespace pawvilla {
 
+namespace {
+
+struct PauseListenerMemory {
+    Ref<GlobalPauseListener> instance;
+    bool wasInLevelLoader = false;
+    bool reloading = false;
+};
+
+PauseListenerMemory& memory() {
+    return gameContext().get<PauseListenerMemory>();
+}
+
+}  // namespace
+
+GlobalPauseListener* GlobalPauseListener::instance() {
+    return memory().instance.get();
+}
+
+bool GlobalPauseListener::wasInLevelLoader() {
+    return memory().wasInLevelLoader;
+}
+
+void GlobalPauseListener::setWasInLevelLoader(bool value) {
+    memory().wasInLevelLoader = value;
+}
+
+bool GlobalPauseListener::reloading() {
+    return memory().reloading;
+}
+
+void GlobalPauseListener::setReloading(bool value) {
+    memory().reloading = value;
+}
+
 void GlobalPauseListener::resetProcessFlags() {
-    wasInLevelLoader_ = false;
-    reloading_ = false;
+    memory().wasInLevelLoader = false;
+    memory().reloading = false;
 }
 
 void GlobalPauseListener::awake() {
-    if (instance_ && instance_.get() != this) {
+    if (memory().instance && memory().instance.get() != this) {
         destroy();
         return;
     }
-    instance_ = this;
+    memory().instance = this;
 }
 
 void GlobalPauseListener::start() {
@@ -32,7 +67,7 @@ void GlobalPauseListener::start() {
 }
 
 void GlobalPauseListener::onDestroy() {
-    if (isActive()) instance_.reset();
+    if (isActive()) memory().instance.reset();
 }
 
 void GlobalPauseListener::update(float) {
@@ -79,15 +114,15 @@ void GlobalPauseListener::onResume() {
 
     const double minutesAway = (now - lastEnd).totalMinutes();
     if (minutesAway > CloudSettings::getBackToSceneTimeThreshold() && GameState::isTutorialFinished() &&
-        !wasInLevelLoader_) {
+        !memory().wasInLevelLoader) {
         // A long absence: restart through the loader, which catches up on everything that
         // happened meanwhile.
         if (LevelLoader::ratingPopupDue(now))
             if (auto& request = startupHooks().requestRatingPopup) request();
         GameState::dropHistoryAndShowLevel();
-        reloading_ = true;
+        memory().reloading = true;
     }
-    wasInLevelLoader_ = false;
+    memory().wasInLevelLoader = false;
 }
 
 }  // namespace pawvilla

@@ -13,16 +13,16 @@ class DateTime;
 class GlobalPauseListener : public Component {
 public:
     // The listener of the current scene, or null.
-    static GlobalPauseListener* instance() { return instance_.get(); }
+    static GlobalPauseListener* instance();
 
     // True from the start of the loader scene until the next return to the game was handled:
     // a return right after a cold start must not reload the game again.
-    static bool wasInLevelLoader() { return wasInLevelLoader_; }
-    static void setWasInLevelLoader(bool value) { wasInLevelLoader_ = value; }
+    static bool wasInLevelLoader();
+    static void setWasInLevelLoader(bool value);
     // True while the game reloads itself after a long absence, until the loader has the item
     // catalogue. Features skip their own resume work meanwhile: the reload redoes it.
-    static bool reloading() { return reloading_; }
-    static void setReloading(bool value) { reloading_ = value; }
+    static bool reloading();
+    static void setReloading(bool value);
     // A new process starts with both false (tests call this between cases).
     static void resetProcessFlags();
 
@@ -35,12 +35,8 @@ public:
     void onDestroy() override;
 
 private:
-    bool isActive() const { return instance_.get() == this; }
+    bool isActive() const { return instance() == this; }
     void handleBackKey();
-
-    inline static Ref<GlobalPauseListener> instance_;
-    inline static bool wasInLevelLoader_ = false;
-    inline static bool reloading_ = false;
 };
 
 }  // namespace pawvilla

@@ -42,7 +42,7 @@ void registerNotifications(ComponentRegistry& registry) {
         else
             NotificationPlanner::checkNotifications();
     };
-    InteriorShop::cancelRoomTutorialNotification = [] {
+    InteriorShop::cancelRoomTutorialNotification() = [] {
         NotificationPlanner::cancelNotification(NotificationType::InteriorTutorial);
     };
     CloudSettings::setNotificationPermissionRequest(

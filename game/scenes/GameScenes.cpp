@@ -186,26 +186,4 @@ void registerGameScenes(Engine& engine) {
                          [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
 }
 
-void forgetGameProcessState() {
-    // A new process reads its catalogues again, over the same frames every time.
-    GoodsCatalogue::reset();
-    CatRoster::reset();
-    LevelScenes::reset();
-    GameState::resetContext();
-    CloudSettings::reset();
-    GlobalPauseListener::resetProcessFlags();
-    resetStartupHooks();
-    resetGoodsHooks();
-    resetLevelHooks();
-    resetVisitHooks();
-    MainThreadQueue::shared().clear();
-    PlacingScript::resetRequests();
-    ObjectRenderer::resetSavedState();
-    PaginatorLayout::resetSavedState();
-    InteriorShop::savedPage = 0;
-    GlobalItemListener::setLastSceneType(SceneType::Shop);
-    FoodDialog::preselectedBowlId().clear();
-    ScrollViewExtensions::reset();
-}
-
 }  // namespace pawvilla

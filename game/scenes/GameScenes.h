@@ -8,9 +8,8 @@ class Engine;
 
 void registerGameScenes(Engine& engine);
 
-// Process-wide state a new process of the game starts without: catalogues, the hooks the
-// features set when they register, pending requests and the lists' remembered pages. For hosts
-// and tests that start the game more than once in one process.
-void forgetGameProcessState();
+// What a new process of the game starts without (catalogues, the hooks the features set when they
+// register, pending requests, the lists' remembered pages) lives in the game context:
+// `gameContext().reset()` (game/data/GameContext.h) forgets it all.
 
 }  // namespace pawvilla

@@ -8,6 +8,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Level.h"
 #include "game/shop/LevelPreview.h"
@@ -15,6 +16,22 @@
 #include "game/shop/ShopText.h"
 
 namespace pawvilla {
+namespace {
+
+struct RoomShopMemory {
+    int savedPage = 0;
+    std::function<void()> cancelRoomTutorialNotification;
+};
+
+}  // namespace
+
+int& InteriorShop::savedPage() {
+    return gameContext().get<RoomShopMemory>().savedPage;
+}
+
+std::function<void()>& InteriorShop::cancelRoomTutorialNotification() {
+    return gameContext().get<RoomShopMemory>().cancelRoomTutorialNotification;
+}
 
 std::vector<std::shared_ptr<Level>> InteriorShop::listedLevels() {
     std::vector<std::shared_ptr<Level>> rooms = GameState::getAllLevels();
@@ -55,7 +72,7 @@ void InteriorShop::start() {
         // After the first expansion the other rooms join the one shown so far.
         if (levels.size() == 1 && listedLevels().size() != 1) renderLevels();
     });
-    if (cancelRoomTutorialNotification) cancelRoomTutorialNotification();
+    if (auto& cancel = cancelRoomTutorialNotification()) cancel();
     GameState::onHintShown(kShownHint);
 }
 
@@ -120,14 +137,14 @@ void InteriorShop::update(float) {
         GameState::setNeedToRestoreState(false);
         if (PageSnapper* s = snapper.get()) {
             s->setTransitionSpeed(PaginatorLayout::kRestoreSpeed);
-            s->goToPage(savedPage, true);
+            s->goToPage(savedPage(), true);
         }
-        showTitle(std::clamp(savedPage, 0, std::max(0, int(levels.size()) - 1)));
+        showTitle(std::clamp(savedPage(), 0, std::max(0, int(levels.size()) - 1)));
     }
 }
 
 void InteriorShop::onDestroy() {
-    if (snapper) savedPage = currentPage();
+    if (snapper) savedPage() = currentPage();
     bought_ = {};
     pageChanged_ = {};
 }

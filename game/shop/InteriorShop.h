@@ -23,10 +23,10 @@ class Text;
 
 class InteriorShop : public Component {
 public:
-    static inline int savedPage = 0;
+    static int& savedPage();
     // Cancels the planned reminder that introduces the room shop; the notification planner sets
     // it (nothing to cancel without one).
-    static inline std::function<void()> cancelRoomTutorialNotification;
+    static std::function<void()>& cancelRoomTutorialNotification();
     static constexpr const char* kShownHint = "HintInteriorShopExists";
 
     Ref<Text> title;

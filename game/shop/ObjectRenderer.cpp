@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
@@ -42,10 +43,32 @@ const char* analyticsName(SceneType type) {
 
 }  // namespace
 
+namespace {
+
+struct ListChoice {
+    SceneType sType = SceneType::Shop;
+    GoodsType iType = GoodsType::all;
+    std::optional<std::vector<std::string>> spritesToShow;
+};
+
+}  // namespace
+
+SceneType& ObjectRenderer::sType() {
+    return gameContext().get<ListChoice>().sType;
+}
+
+GoodsType& ObjectRenderer::iType() {
+    return gameContext().get<ListChoice>().iType;
+}
+
+std::optional<std::vector<std::string>>& ObjectRenderer::spritesToShow() {
+    return gameContext().get<ListChoice>().spritesToShow;
+}
+
 void ObjectRenderer::resetSavedState() {
-    sType = SceneType::Shop;
-    iType = GoodsType::all;
-    spritesToShow.reset();
+    sType() = SceneType::Shop;
+    iType() = GoodsType::all;
+    spritesToShow().reset();
     PaginatorLayout::resetSavedState();
 }
 
@@ -99,11 +122,11 @@ std::vector<std::shared_ptr<Goods>> ObjectRenderer::getItemsToRender() const {
 
 void ObjectRenderer::start() {
     if (GoodsFilter* f = goodsFilter.get()) {
-        f->setSelectedType(iType);
+        f->setSelectedType(iType());
         subs_.push_back(f->onFilterChanged.subscribe([this](GoodsType kind) { filterChanged(kind); }));
     }
     if (SceneTypeSelector* s = sceneTypeSelector.get()) {
-        s->setSelectedType(sType);
+        s->setSelectedType(sType());
         subs_.push_back(s->onSceneChanged.subscribe([this](SceneType type) { sceneTypeChanged(type); }));
     }
     if (Button* b = switchButton.get()) {
@@ -112,14 +135,14 @@ void ObjectRenderer::start() {
             sceneTypeChanged(sceneType == SceneType::Shop ? SceneType::Storage : SceneType::Shop);
         }));
     }
-    goodsType = iType;
-    applySceneType(sType);
+    goodsType = iType();
+    applySceneType(sType());
     renderItems(tutorial.value_or(false));
 }
 
 void ObjectRenderer::filterChanged(GoodsType kind) {
     goodsType = kind;
-    iType = kind;
+    iType() = kind;
     renderItems(false);
 }
 
@@ -131,7 +154,7 @@ void ObjectRenderer::sceneTypeChanged(SceneType type) {
 }
 
 void ObjectRenderer::applySceneType(SceneType type) {
-    sType = type;
+    sType() = type;
     sceneType = type;
     if (clickHandler) clickHandler->setSceneType(type);
     for (auto& b : backgrounds)
@@ -172,7 +195,7 @@ void ObjectRenderer::renderItems(bool tutorialOnly) {
 
     // Reserve a slot for every goods; the first highlighted goods decides the page to show.
     std::set<std::string> wanted;
-    if (spritesToShow) wanted.insert(spritesToShow->begin(), spritesToShow->end());
+    if (spritesToShow()) wanted.insert(spritesToShow()->begin(), spritesToShow()->end());
     std::vector<PendingCard> all;
     for (const auto& g : goods) {
         PendingCard card{g, 0, int(all.size()), false};
@@ -184,15 +207,15 @@ void ObjectRenderer::renderItems(bool tutorialOnly) {
         SpriteRef picture = g->getDefaultSprite();
         if (wanted.count(g->id) || (picture && wanted.count(picture->name))) {
             card.highlight = true;
-            if (targetItems.empty()) PaginatorLayout::savedPage = card.page;
+            if (targetItems.empty()) PaginatorLayout::savedPage() = card.page;
             targetItems.push_back(g);
         }
         all.push_back(std::move(card));
     }
-    spritesToShow.reset();
+    spritesToShow().reset();
     onlyOneTarget_ = targetItems.size() == 1;
 
-    const int around = PaginatorLayout::savedPage;
+    const int around = PaginatorLayout::savedPage();
     for (auto& card : all) {
         if (std::abs(card.page - around) <= kEagerPages)
             createCard(card);

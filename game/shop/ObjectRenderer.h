@@ -47,11 +47,11 @@ struct BackgroundForType {
 class ObjectRenderer : public Component {
 public:
     // --- kept between visits ---
-    static inline SceneType sType = SceneType::Shop;
-    static inline GoodsType iType = GoodsType::all;
-    static inline std::optional<std::vector<std::string>> spritesToShow;
-    static void setSceneType(SceneType type) { sType = type; }
-    static void setItemType(GoodsType kind) { iType = kind; }
+    static SceneType& sType();
+    static GoodsType& iType();
+    static std::optional<std::vector<std::string>>& spritesToShow();
+    static void setSceneType(SceneType type) { sType() = type; }
+    static void setItemType(GoodsType kind) { iType() = kind; }
     // A fresh process: the shop, every kind, page 0, nothing to highlight.
     static void resetSavedState();
     // Cards within this many pages of the page to show are made at once.

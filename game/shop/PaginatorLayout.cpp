@@ -6,12 +6,30 @@
 #include "engine/Node.h"
 #include "engine/PageSnapper.h"
 #include "engine/ScrollView.h"
+#include "game/data/GameContext.h"
 
 namespace pawvilla {
 
+namespace {
+
+struct ListPosition {
+    int savedPage = 0;
+    float scrollRectNormPos = -1;
+};
+
+}  // namespace
+
+int& PaginatorLayout::savedPage() {
+    return gameContext().get<ListPosition>().savedPage;
+}
+
+float& PaginatorLayout::scrollRectNormPos() {
+    return gameContext().get<ListPosition>().scrollRectNormPos;
+}
+
 void PaginatorLayout::resetSavedState() {
-    savedPage = 0;
-    scrollRectNormPos = -1;
+    savedPage() = 0;
+    scrollRectNormPos() = -1;
 }
 
 int PaginatorLayout::cardsPerPage() const {
@@ -148,13 +166,13 @@ void PaginatorLayout::moveTo(int n, float speed) {
 
 void PaginatorLayout::showPage(int n) {
     moveTo(n, kShowPageSpeed);
-    if (PageSnapper* s = snapper()) savedPage = s->targetPage();
+    if (PageSnapper* s = snapper()) savedPage() = s->targetPage();
 }
 
 void PaginatorLayout::showSavedPage() {
-    moveTo(savedPage, kRestoreSpeed);
-    if (ScrollView* sv = verticalScroll.get(); sv && scrollRectNormPos >= 0)
-        sv->setVerticalNormalizedPosition(scrollRectNormPos);
+    moveTo(savedPage(), kRestoreSpeed);
+    if (ScrollView* sv = verticalScroll.get(); sv && scrollRectNormPos() >= 0)
+        sv->setVerticalNormalizedPosition(scrollRectNormPos());
 }
 
 int PaginatorLayout::currentPage() const {
@@ -185,8 +203,8 @@ void PaginatorLayout::update(float) {
 
 void PaginatorLayout::onDestroy() {
     if (!bound_ && !snapper()) return;
-    savedPage = currentPage();
-    if (ScrollView* sv = verticalScroll.get()) scrollRectNormPos = sv->verticalNormalizedPosition();
+    savedPage() = currentPage();
+    if (ScrollView* sv = verticalScroll.get()) scrollRectNormPos() = sv->verticalNormalizedPosition();
 }
 
 }  // namespace pawvilla

@@ -23,8 +23,8 @@ class ScrollView;
 
 class PaginatorLayout : public Component {
 public:
-    static inline int savedPage = 0;
-    static inline float scrollRectNormPos = -1;
+    static int& savedPage();
+    static float& scrollRectNormPos();
     // Resets what survives between visits (a fresh process).
     static void resetSavedState();
 

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
@@ -36,7 +37,7 @@ std::string GameSession::settledScene() const {
 }
 
 void GameSession::open() {
-    forgetGameProcessState();
+    gameContext().reset();
     EngineConfig config;
     config.assetsRoot = assets_;
     config.screenSize = {1080, 1920};  // the logical screen the art and level data are laid out on

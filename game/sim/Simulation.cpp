@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "game/cats/Cat.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/StoredDataError.h"
@@ -15,7 +16,7 @@
 #include "game/sim/PlayRecorder.h"
 #include "game/sim/SessionScheduler.h"
 #include "game/sim/SimulatedPlayer.h"
-#include "platform/HeadlessAudio.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
 #include "platform/SteppedClock.h"
 #include "platform/real/JsonLocalization.h"
@@ -45,17 +46,6 @@ public:
     int64_t starts = 0;
 };
 
-class NoLinks : public LinkOpener {
-public:
-    bool open(const std::string&) override { return true; }
-};
-
-class NoAnalytics : public Analytics {
-public:
-    void logEvent(const std::string&, const AnalyticsParams&) override {}
-    void setCollectionEnabled(bool) override {}
-};
-
 // The game reads its texts at every start; the assets do not change during a simulation, so
 // each folder is read once.
 class OnceLoadedLocalization : public Localization {
@@ -74,12 +64,15 @@ private:
     std::map<std::string, bool> loaded_;
 };
 
-// Puts the platform that was installed before back in place, however the simulation ends.
+// The simulated game runs on a platform and a game context of its own; what was installed before
+// is back once the simulation ends, however it ends.
 class PlatformScope {
 public:
-    explicit PlatformScope(Platform p) : saved_(platform()) { installPlatform(std::move(p)); }
+    explicit PlatformScope(Platform p) : saved_(platform()), installed_(context_) {
+        installPlatform(std::move(p));
+    }
     ~PlatformScope() {
-        forgetGameProcessState();
+        context_.reset();  // while the simulated save is still the installed one
         installPlatform(saved_);
     }
     PlatformScope(const PlatformScope&) = delete;
@@ -87,6 +80,8 @@ public:
 
 private:
     Platform saved_;
+    GameContext context_;
+    GameContextScope installed_;
 };
 
 struct OpenedSave {
@@ -184,21 +179,20 @@ SimulationRun runSimulation(const SimulationConfig& c) {
     const DateTime first = firstSession(c, *save.store);
     const DateTime until = first.addDays(c.days);
 
-    auto clock = std::make_shared<SteppedClock>(first);
+    HeadlessPlatformOptions headless;
+    headless.start = first;
+    headless.store = store;
+    headless.assetsRoot = c.assets.string();
+    HeadlessPlatform composed = makeHeadlessPlatform(headless);
+    std::shared_ptr<SteppedClock> clock = composed.clock;
     auto appInfo = std::make_shared<SimulatedAppInfo>();
     auto remote = std::make_shared<MemoryRemoteSettings>();
     remote->serve(c.settings.values);
-    Platform p;
-    p.store = store;
-    p.clock = clock;
-    p.appInfo = appInfo;
-    p.analytics = std::make_shared<NoAnalytics>();
-    p.localization = std::make_shared<OnceLoadedLocalization>();
-    p.links = std::make_shared<NoLinks>();
-    p.remoteSettings = remote;
-    p.audio = std::make_shared<HeadlessAudio>(c.assets.string(), clock);
-    PlatformScope installed(std::move(p));
-    forgetGameProcessState();
+    composed.platform.appInfo = appInfo;
+    composed.platform.localization = std::make_shared<OnceLoadedLocalization>();
+    composed.platform.remoteSettings = remote;
+    PlatformScope installed(std::move(composed.platform));
+    gameContext().reset();
     Random::shared().seed(c.seed);
 
     PlayRecorder recorder(first, c.days);

@@ -6,11 +6,30 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
+#include "game/data/GameContext.h"
 
 namespace pawvilla {
 
-std::vector<Ref<ScrollView>> ScrollViewExtensions::scrollingRects;
-bool ScrollViewExtensions::scrollingStatic = false;
+namespace {
+
+struct Scrolls {
+    std::vector<Ref<ScrollView>> views;
+    bool any = false;
+};
+
+Scrolls& scrolls() {
+    return gameContext().get<Scrolls>();
+}
+
+}  // namespace
+
+std::vector<Ref<ScrollView>>& ScrollViewExtensions::scrollingRects() {
+    return scrolls().views;
+}
+
+bool& ScrollViewExtensions::scrollingStatic() {
+    return scrolls().any;
+}
 
 namespace {
 
@@ -18,17 +37,17 @@ namespace {
 // cut short can never hold the dialogs back for good.
 struct ScrollRegistration {
     explicit ScrollRegistration(ScrollView& view) : view(&view) {
-        ScrollViewExtensions::scrollingRects.emplace_back(&view);
-        ScrollViewExtensions::scrollingStatic = true;
+        ScrollViewExtensions::scrollingRects().emplace_back(&view);
+        ScrollViewExtensions::scrollingStatic() = true;
     }
     ~ScrollRegistration() {
-        auto& rects = ScrollViewExtensions::scrollingRects;
+        auto& rects = ScrollViewExtensions::scrollingRects();
         // One entry per running scroll: remove this one, and any of views gone meanwhile.
         auto it =
             std::find_if(rects.begin(), rects.end(), [this](const Ref<ScrollView>& r) { return r == view; });
         if (it != rects.end()) rects.erase(it);
         std::erase_if(rects, [](const Ref<ScrollView>& r) { return !r; });
-        ScrollViewExtensions::scrollingStatic = !rects.empty();
+        ScrollViewExtensions::scrollingStatic() = !rects.empty();
     }
     ScrollRegistration(const ScrollRegistration&) = delete;
     ScrollRegistration& operator=(const ScrollRegistration&) = delete;
@@ -90,13 +109,13 @@ Routine ScrollViewExtensions::scrollAxis(Ref<ScrollView> view, Ref<Node> target,
 }
 
 bool ScrollViewExtensions::isScrolling(const ScrollView& scrollView) {
-    return std::any_of(scrollingRects.begin(), scrollingRects.end(),
+    return std::any_of(scrollingRects().begin(), scrollingRects().end(),
                        [&](const Ref<ScrollView>& r) { return r.get() == &scrollView; });
 }
 
 void ScrollViewExtensions::reset() {
-    scrollingRects.clear();
-    scrollingStatic = false;
+    scrollingRects().clear();
+    scrollingStatic() = false;
 }
 
 }  // namespace pawvilla

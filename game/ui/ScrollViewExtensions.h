@@ -21,9 +21,9 @@ public:
     static constexpr double kMaxSeconds = 2.0;
 
     // The scroll views being scrolled now.
-    static std::vector<Ref<ScrollView>> scrollingRects;
+    static std::vector<Ref<ScrollView>>& scrollingRects();
     // True while any scroll runs.
-    static bool scrollingStatic;
+    static bool& scrollingStatic();
 
     // Vertical first, then horizontal, on the axes the view scrolls on.
     static Routine ScrollToCeneter(ScrollView& scrollView, Node& target);

@@ -2,13 +2,17 @@
 
 #include "base/Random.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 
 namespace pawvilla {
 namespace {
 
+struct HatList {
+    std::vector<std::string> hats;
+};
+
 std::vector<std::string>& held() {
-    static std::vector<std::string> hats;
-    return hats;
+    return gameContext().get<HatList>().hats;
 }
 
 }  // namespace

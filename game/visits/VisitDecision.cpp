@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/goods/Bowl.h"
@@ -36,16 +37,20 @@ std::string joinTime(const DateTime& t) {
 
 // The first launch, parsed once for each stored text: a replay asks for it for every candidate,
 // and most candidates of the replay's first days stop at the delays it sets.
+struct ParsedFirstLaunch {
+    std::string text;
+    DateTime parsed;
+};
+
 std::optional<DateTime> firstLaunch() {
-    static std::string text;
-    static DateTime parsed;
+    ParsedFirstLaunch& memo = gameContext().get<ParsedFirstLaunch>();
     std::string stored = platform().store->getString(Keys::firstLaunch, "");
     if (stored.empty()) return std::nullopt;
-    if (stored != text) {
-        parsed = GameState::string2DateTime(stored);
-        text = std::move(stored);
+    if (stored != memo.text) {
+        memo.parsed = GameState::string2DateTime(stored);
+        memo.text = std::move(stored);
     }
-    return parsed;
+    return memo.parsed;
 }
 
 }  // namespace
@@ -68,9 +73,12 @@ float foodTerm(float effect, Temperament temperament, float bowlPrice, float ref
 }
 
 namespace {
+struct HeldDelays {
+    const HeldLaunchDelays* innermost = nullptr;
+};
+
 const HeldLaunchDelays*& innermostHeld() {
-    static const HeldLaunchDelays* held = nullptr;
-    return held;
+    return gameContext().get<HeldDelays>().innermost;
 }
 }  // namespace
 

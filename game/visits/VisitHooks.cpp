@@ -1,10 +1,11 @@
 #include "game/visits/VisitHooks.h"
 
+#include "game/data/GameContext.h"
+
 namespace pawvilla {
 
 VisitHooks& visitHooks() {
-    static VisitHooks hooks;
-    return hooks;
+    return gameContext().get<VisitHooks>();
 }
 
 void resetVisitHooks() {

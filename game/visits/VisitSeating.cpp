@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "game/cats/Cat.h"
 #include "game/cats/CatAnimation.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
@@ -116,15 +117,22 @@ const CatVisit* VisitSeating::seatedVisit(const CellForCat& cell) {
     return seat && seat->seated ? &seat->visit : nullptr;
 }
 
+namespace {
+
+struct SeatingEvents {
+    Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool> shown;
+    Event<CellForCat&, bool> leaving;
+};
+
+}  // namespace
+
 Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool>&
 VisitSeating::catShown() {
-    static Event<CellForCat&, const CatVisit&, const std::shared_ptr<const CatAnimation>&, bool> e;
-    return e;
+    return gameContext().get<SeatingEvents>().shown;
 }
 
 Event<CellForCat&, bool>& VisitSeating::catLeaving() {
-    static Event<CellForCat&, bool> e;
-    return e;
+    return gameContext().get<SeatingEvents>().leaving;
 }
 
 }  // namespace pawvilla

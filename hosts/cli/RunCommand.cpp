@@ -18,19 +18,19 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/data/GameContext.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScript.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/cli/Commands.h"
-#include "platform/HeadlessAudio.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
 #include "platform/SteppedClock.h"
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopAppInfo.h"
 #include "platform/real/FileAnalytics.h"
-#include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
 #include "platform/remote/RemoteSettingsSource.h"
 #include "platform/store/SaveCommitter.h"
@@ -228,7 +228,10 @@ public:
         }
     }
 
-    ~HeadlessRun() { pawvilla::installPlatform({}); }
+    ~HeadlessRun() {
+        context_.reset();
+        pawvilla::installPlatform({});
+    }
 
 private:
     double runSeconds(const RunScript& script) const {
@@ -260,17 +263,18 @@ private:
     }
 
     void installServices(const DateTime& start, const fs::path& assets) {
-        clock_ = std::make_shared<SteppedClock>(start);
+        HeadlessPlatformOptions headless;
+        headless.start = start;
+        headless.store = store_;
+        headless.assetsRoot = assets.string();
+        HeadlessPlatform composed = makeHeadlessPlatform(headless);
+        clock_ = composed.clock;
         appInfo_ = std::make_shared<HeadlessAppInfo>(folder_, options_.language);
-        Platform p;
-        p.store = store_;
-        p.clock = clock_;
+        Platform& p = composed.platform;
         p.appInfo = appInfo_;
         p.analytics = std::make_shared<FileAnalytics>(folder_, clock_);
-        p.localization = std::make_shared<JsonLocalization>();
         p.links = std::make_shared<PrintingLinkOpener>();
         p.remoteSettings = createRemoteSettings(options_.settings);
-        p.audio = std::make_shared<HeadlessAudio>(assets.string(), clock_);
         pawvilla::installPlatform(std::move(p));
     }
 
@@ -346,6 +350,9 @@ private:
     }
 
     RunOptions options_;
+    // The run's game state, kept apart from anything else in the process.
+    GameContext context_;
+    GameContextScope contextScope_{context_};
     std::shared_ptr<SqliteKeyValueStore> store_;
     std::unique_ptr<SaveCommitter> committer_;
     std::string folder_;

@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/data/GameContext.h"
 #include "game/data/StartupHooks.h"
 #include "game/scenes/RunScript.h"
 #include "game/ui/SaveNotice.h"
@@ -25,13 +26,8 @@
 #include "platform/Platform.h"
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopAppInfo.h"
-#include "platform/real/FileAnalytics.h"
-#include "platform/real/JsonLocalization.h"
-#include "platform/real/SystemClock.h"
-#include "platform/real/XdgLinkOpener.h"
-#include "platform/remote/RemoteSettingsSource.h"
+#include "platform/real/DesktopPlatform.h"
 #include "platform/store/SaveCommitter.h"
-#include "platform/store/SaveStore.h"
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
 #include "render/Offscreen.h"
@@ -164,6 +160,9 @@ private:
 
     const DesktopOptions& options_;
     DesktopEnvironment env_;
+    // The game's state for this run; it goes after the engine and everything showing it.
+    GameContext context_;
+    GameContextScope contextScope_{context_};
     bool windowed_ = true;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -255,34 +254,7 @@ bool DesktopRun::openTarget() {
 }
 
 bool DesktopRun::installServices() {
-    if (auto problem = ensureFolder(env_.dataFolder)) log::warning(*problem);
-    const std::string savePath = options_.savePath.empty() ? env_.dataFolder + "/save.db" : options_.savePath;
-    OpenedSave save = openSaveOrMemory(savePath);
-    if (save.inUse) {
-        // Two games on one save would overwrite each other's progress.
-        std::fprintf(stderr, "pawvilla: %s\n", save.status.message.c_str());
-        if (windowed_ && !automated())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pawvilla", save.status.message.c_str(), window_);
-        return false;
-    }
-    store_ = save.store;
-    committer_ = std::make_unique<SaveCommitter>(store_);
-    progressKept_ = save.progressKept;
-    if (!save.status.message.empty() && save.progressKept) {
-        // The store has logged it; the player is told in a window too, unless automation drives
-        // the run (nobody would close the box). Progress that will not be kept is said by the
-        // save notice instead, which blocks nothing.
-        if (windowed_ && !automated())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", save.status.message.c_str(),
-                                     window_);
-    }
-
-    Platform p;
-    p.store = store_;
-    auto clock = std::make_shared<SystemClock>();
-    p.clock = clock;
     appInfo_ = std::make_shared<HostAppInfo>(env_.dataFolder);
-    appInfo_->recordStart();
     appInfo_->frameRate = [this](int fps) { pacer_.setFramesPerSecond(fps); };
     appInfo_->toBackground = [this] {
         if (window_) {
@@ -292,11 +264,35 @@ bool DesktopRun::installServices() {
             engine_->pause();
         }
     };
-    p.appInfo = appInfo_;
-    p.analytics = std::make_shared<FileAnalytics>(env_.stateFolder, clock);
-    p.localization = std::make_shared<JsonLocalization>();
-    p.links = std::make_shared<XdgLinkOpener>();
-    p.remoteSettings = createRemoteSettings(options_.settings);
+    DesktopPlatformOptions options;
+    options.dataFolder = env_.dataFolder;
+    options.stateFolder = env_.stateFolder;
+    options.savePath = options_.savePath;
+    options.settings = options_.settings;
+    options.appInfo = appInfo_;
+    DesktopPlatform desktop = makeDesktopPlatform(options);
+    if (desktop.saveInUse) {
+        // Two games on one save would overwrite each other's progress.
+        std::fprintf(stderr, "pawvilla: %s\n", desktop.saveStatus.message.c_str());
+        if (windowed_ && !automated())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pawvilla", desktop.saveStatus.message.c_str(),
+                                     window_);
+        return false;
+    }
+    store_ = desktop.store;
+    committer_ = std::make_unique<SaveCommitter>(store_);
+    progressKept_ = desktop.progressKept;
+    if (!desktop.saveStatus.message.empty() && desktop.progressKept) {
+        // The store has logged it; the player is told in a window too, unless automation drives
+        // the run (nobody would close the box). Progress that will not be kept is said by the
+        // save notice instead, which blocks nothing.
+        if (windowed_ && !automated())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pawvilla", desktop.saveStatus.message.c_str(),
+                                     window_);
+    }
+
+    // What needs the window and the sound device.
+    Platform& p = desktop.platform;
     p.audio = std::make_shared<SdlAudio>(env_.assets.string());
     capture_ = std::make_shared<FrameCapture>(sdlRenderer_, [this] {
         DrawList list = renderer_->build(engine_->roots());
@@ -304,7 +300,7 @@ bool DesktopRun::installServices() {
         return renderer_->letterbox();
     });
     p.capture = capture_;
-    p.notifications = makeDesktopNotifications(options_, env_, clock);
+    p.notifications = makeDesktopNotifications(options_, env_, p.clock);
     installPlatform(std::move(p));
     return true;
 }
@@ -588,6 +584,7 @@ void DesktopRun::shutDown() {
     renderer_.reset();
     fonts_.reset();
     capture_.reset();
+    context_.reset();
     installPlatform({});  // the sound device closes here
     store_.reset();
     appInfo_.reset();

@@ -6,6 +6,7 @@
 #include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
 #include "platform/real/XdgLinkOpener.h"
+#include "platform/remote/RemoteSettingsSource.h"
 #include "platform/store/SaveStore.h"
 
 namespace pawvilla {
@@ -24,6 +25,9 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     OpenedSave save = openSaveOrMemory(savePath);
     out.saveStatus = save.status;
     out.saveOnDisk = save.onDisk;
+    out.progressKept = save.progressKept;
+    out.saveInUse = save.inUse;
+    if (save.inUse) return out;
     if (!save.onDisk) {
         out.notice = save.status.message + " Your progress will not be kept this time.";
     } else if (!save.progressKept || save.status.code == SaveStatus::Recovered) {
@@ -31,15 +35,18 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     }
 
     auto clock = std::make_shared<SystemClock>();
-    auto appInfo = std::make_shared<DesktopAppInfo>(folder, options.version);
+    auto appInfo =
+        options.appInfo ? options.appInfo : std::make_shared<DesktopAppInfo>(folder, options.version);
     appInfo->recordStart();
 
+    out.store = save.store;
     out.platform.store = save.store;
     out.platform.clock = clock;
     out.platform.appInfo = appInfo;
     out.platform.analytics = std::make_shared<FileAnalytics>(state, clock);
     out.platform.localization = std::make_shared<JsonLocalization>();
     out.platform.links = std::make_shared<XdgLinkOpener>();
+    out.platform.remoteSettings = createRemoteSettings(options.settings);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/cats/CatRoster.h"
+#include "game/data/GameContext.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPlatform.h"
 #include "tests/support/engine/EngineTestKit.h"
@@ -26,8 +27,8 @@ inline std::string simpleCat(int id, const std::string& visualType, const std::s
 
 class CatsTest : public ::testing::Test {
 protected:
-    CatsTest() { CatRoster::reset(); }
-    ~CatsTest() override { CatRoster::reset(); }
+    CatsTest() { gameContext().reset(); }
+    ~CatsTest() override { gameContext().reset(); }
 
     // Writes cats.xml and Images/Cats/cats.json under the temporary resource root (an empty
     // text leaves that file out) and starts an engine on it.

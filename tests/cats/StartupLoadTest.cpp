@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/MainThreadQueue.h"
 #include "game/data/StartupHooks.h"
@@ -19,7 +20,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 class CatsAtStartUp : public CatsTest {

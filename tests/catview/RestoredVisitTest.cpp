@@ -15,6 +15,7 @@
 #include "game/catview/CatOnCell.h"
 #include "game/data/CatVisit.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
@@ -37,7 +38,7 @@ constexpr char kLevel[] = "TwoStoriedHouseScene";
 constexpr char kCell[] = "S_Basket1_cell0";
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 class RestoredVisitTest : public ::testing::Test {

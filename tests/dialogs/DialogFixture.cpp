@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "game/audio/MainMusic.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/ui/ScrollViewExtensions.h"
 #include "game/ui/dialogs/DialogComponents.h"
@@ -40,7 +41,7 @@ DialogTest::DialogTest() {
     platform().audio = audio;
     audio->followPlatformClock();
     GameState::setTutorialFinished(true);
-    ScrollViewExtensions::reset();
+    gameContext().reset();
 
     engine = makeGameEngine(tp);
     registerDialogComponents(engine->componentRegistry());
@@ -73,7 +74,7 @@ DialogTest::DialogTest() {
 
 DialogTest::~DialogTest() {
     engine.reset();
-    ScrollViewExtensions::reset();
+    gameContext().reset();
 }
 
 void DialogTest::open(const std::string& scene) {

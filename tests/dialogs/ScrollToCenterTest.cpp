@@ -70,7 +70,7 @@ TEST_F(ScrollToCenterTest, ATargetAlreadyInTheMiddleEndsAtOnce) {
     placeTargetFor({0.505f, 0.495f});
     RoutineHandle h = scroll();
     EXPECT_FALSE(h.isRunning()) << "within 0.01 on both axes: no frame needed";
-    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic);
+    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic());
     EXPECT_NEAR(view->normalizedPosition().x, 0.505f, 1e-4f);
     EXPECT_NEAR(view->normalizedPosition().y, 0.495f, 1e-4f);
 }
@@ -79,7 +79,7 @@ TEST_F(ScrollToCenterTest, BothAxesScrollInAboutHalfASecondEach) {
     placeTargetFor({0.75f, 0.25f});
     RoutineHandle h = scroll();
     ASSERT_TRUE(h.isRunning());
-    EXPECT_TRUE(ScrollViewExtensions::scrollingStatic);
+    EXPECT_TRUE(ScrollViewExtensions::scrollingStatic());
     EXPECT_TRUE(ScrollViewExtensions::isScrolling(*view));
 
     run(0.25, 0.025f);
@@ -90,7 +90,7 @@ TEST_F(ScrollToCenterTest, BothAxesScrollInAboutHalfASecondEach) {
     run(0.6, 0.025f);
     EXPECT_FALSE(h.isRunning());
     EXPECT_NEAR(view->normalizedPosition().x, 0.75f, 1e-4f);
-    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic);
+    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic());
     EXPECT_FALSE(ScrollViewExtensions::isScrolling(*view));
     // The target is in the middle now.
     const Rect t = target->rectIn(view->node());
@@ -110,7 +110,7 @@ TEST_F(ScrollToCenterTest, AScrollThatCannotReachItsGoalStopsAfterTwoSecondsAtTh
     run(0.2, 0.05f);
     EXPECT_FALSE(h.isRunning());
     EXPECT_NEAR(view->normalizedPosition().y, 0.6f, 1e-4f);
-    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic);
+    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic());
 }
 
 TEST_F(ScrollToCenterTest, AViewThatDoesNotScrollEndsAtOnceAndAStoppedScrollLetsGo) {
@@ -118,19 +118,19 @@ TEST_F(ScrollToCenterTest, AViewThatDoesNotScrollEndsAtOnceAndAStoppedScrollLets
     view->setVertical(false);
     placeTargetFor({0.8f, 0.8f});
     EXPECT_FALSE(scroll().isRunning());
-    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic);
+    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic());
     EXPECT_EQ(view->normalizedPosition(), Vec2(0, 0));
 
     // Cut short with the view (its scene closes): the dialogs must not wait forever.
     view->setVertical(true);
     RoutineHandle h = scroll();
-    ASSERT_TRUE(ScrollViewExtensions::scrollingStatic);
+    ASSERT_TRUE(ScrollViewExtensions::scrollingStatic());
     view->node().destroy();
     frame();
     frame();
     EXPECT_FALSE(h.isRunning());
-    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic);
-    EXPECT_TRUE(ScrollViewExtensions::scrollingRects.empty());
+    EXPECT_FALSE(ScrollViewExtensions::scrollingStatic());
+    EXPECT_TRUE(ScrollViewExtensions::scrollingRects().empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ScrollView.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/PlacedItemContainer.h"
 #include "game/goods/Bowl.h"
@@ -37,10 +38,7 @@ constexpr char kPlace[] = "TSH_g0_food";
 class FoodDialogTest : public ::testing::Test {
 protected:
     FoodDialogTest() {
-        GoodsCatalogue::reset();
-        CloudSettings::reset();
-        GameState::resetContext();
-        FoodDialog::preselectedBowlId().clear();
+        gameContext().reset();
         remote = std::make_shared<MemoryRemoteSettings>();
         tp.remoteSettings = remote;
         tp.install();
@@ -64,8 +62,7 @@ protected:
     }
     ~FoodDialogTest() override {
         engine.reset();
-        GoodsCatalogue::reset();
-        CloudSettings::reset();
+        gameContext().reset();
     }
 
     // The bowl at the place holds `food` of the basic food; its dialog opens.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
@@ -42,14 +43,10 @@ DateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 class GameStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameState::resetContext();
-        CloudSettings::reset();
+        gameContext().reset();
         setNow(local(2026, 3, 10, 12, 0));
     }
-    void TearDown() override {
-        GameState::resetContext();
-        CloudSettings::reset();
-    }
+    void TearDown() override { gameContext().reset(); }
 
     void setNow(const DateTime& t) { services.clock->setNow(t); }
     DateTime now() const { return services.clock->now(); }

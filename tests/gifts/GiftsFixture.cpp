@@ -6,6 +6,7 @@
 #include "game/audio/MainMusic.h"
 #include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/gifts/FloatingText.h"
@@ -26,9 +27,7 @@ void balances(Scene& s) {
 }  // namespace
 
 GiftsTest::GiftsTest() {
-    GameState::resetContext();
-    CloudSettings::reset();
-    CatRoster::reset();
+    gameContext().reset();
     tp.remoteSettings = remote;
     tp.install();
     platform().audio = audio;
@@ -57,9 +56,7 @@ GiftsTest::GiftsTest() {
 
 GiftsTest::~GiftsTest() {
     engine.reset();
-    CatRoster::reset();
-    CloudSettings::reset();
-    GameState::resetContext();
+    gameContext().reset();
 }
 
 void GiftsTest::open(const std::string& scene) {

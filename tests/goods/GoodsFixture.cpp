@@ -1,6 +1,7 @@
 #include "tests/goods/GoodsFixture.h"
 
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
@@ -10,19 +11,14 @@
 namespace pawvilla {
 
 GoodsTest::GoodsTest() {
-    GameState::resetContext();
-    CloudSettings::reset();
-    resetGoodsHooks();
+    gameContext().reset();
     remote = std::make_shared<MemoryRemoteSettings>();
     useAssets(fixtures());
 }
 
 GoodsTest::~GoodsTest() {
     // The records were made by this test's engine: forget them before it goes.
-    GoodsCatalogue::reset();
-    resetGoodsHooks();
-    GameState::resetContext();
-    CloudSettings::reset();
+    gameContext().reset();
 }
 
 std::filesystem::path GoodsTest::fixtures() {

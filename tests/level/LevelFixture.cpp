@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
@@ -23,7 +24,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 std::string describe(const PlacedItemContainer& c) {

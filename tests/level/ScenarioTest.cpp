@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
@@ -26,7 +27,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 // The whole game, headless, on the real assets: from the first launch to the first item set up.

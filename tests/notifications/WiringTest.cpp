@@ -31,7 +31,7 @@ protected:
         resetGoodsHooks();
         resetVisitHooks();
         resetLevelHooks();
-        InteriorShop::cancelRoomTutorialNotification = nullptr;
+        InteriorShop::cancelRoomTutorialNotification() = nullptr;
     }
     std::unique_ptr<Engine> engine;
 };
@@ -53,7 +53,7 @@ TEST_F(WiringTest, PlacementPlansTheVisitorAndTheFeaturesCancelTheirKinds) {
         {NotificationType::CoinsReminder,
          [] { goodsHooks().cancelNotification(GoodsNotification::CoinsReminder); }},
         {NotificationType::SecondVisitor, [] { visitHooks().cancelSecondVisitorNotification(); }},
-        {NotificationType::InteriorTutorial, [] { InteriorShop::cancelRoomTutorialNotification(); }},
+        {NotificationType::InteriorTutorial, [] { InteriorShop::cancelRoomTutorialNotification()(); }},
     };
     for (const auto& c : cases) {
         UNotification n = make(c.type, at(2026, 3, 11, 12, 0));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/MainThreadQueue.h"
 #include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/support/TestPlatform.h"
@@ -17,16 +18,12 @@ namespace pawvilla {
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        CloudSettings::reset();
-        MainThreadQueue::shared().clear();
+        gameContext().reset();
         remote = std::make_shared<MemoryRemoteSettings>();
         tp.remoteSettings = remote;
         tp.install();
     }
-    ~SettingsTest() override {
-        CloudSettings::reset();
-        MainThreadQueue::shared().clear();
-    }
+    ~SettingsTest() override { gameContext().reset(); }
 
     // The served values become active, as after a successful fetch and activation.
     void activate(std::map<std::string, std::string> values) { remote->activateValues(std::move(values)); }

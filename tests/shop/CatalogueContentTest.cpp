@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
 #include "game/goods/Exchange.h"
@@ -38,18 +39,14 @@ nlohmann::json readJson(const fs::path& file) {
 class CatalogueContentTest : public ::testing::Test {
 protected:
     CatalogueContentTest() {
-        GameState::resetContext();
-        CloudSettings::reset();
-        resetGoodsHooks();
+        gameContext().reset();
         engine = makeGameEngine(tp);
         registerGameScenes(*engine);
     }
     ~CatalogueContentTest() override {
-        GoodsCatalogue::reset();
+        gameContext().reset();
         engine.reset();
-        resetGoodsHooks();
-        GameState::resetContext();
-        CloudSettings::reset();
+        gameContext().reset();
     }
     TestPlatform tp;
     std::unique_ptr<Engine> engine;

@@ -85,7 +85,7 @@ TEST(PaginatorTest, ShowPageMovesThereAndIsRemembered) {
     for (int i = 0; i < 16; ++i) p.pages->reserveSlot();
     p.te.frames(1);
     p.pages->showPage(2);
-    EXPECT_EQ(PaginatorLayout::savedPage, 2);
+    EXPECT_EQ(PaginatorLayout::savedPage(), 2);
     EXPECT_FLOAT_EQ(p.snapper->transitionSpeed(), PaginatorLayout::kShowPageSpeed);
     p.te.frames(30, 1.0f / 60);
     EXPECT_EQ(p.pages->currentPage(), 2);
@@ -96,13 +96,13 @@ TEST(PaginatorTest, ShowPageMovesThereAndIsRemembered) {
     p.snapper->goToPage(3, false);
     p.viewport->destroy();
     p.te.frames(1);
-    EXPECT_EQ(PaginatorLayout::savedPage, 3);
+    EXPECT_EQ(PaginatorLayout::savedPage(), 3);
 }
 
 TEST(PaginatorTest, ShowSavedPageJumpsAlmostAtOnce) {
     Pager p;
     for (int i = 0; i < 12; ++i) p.pages->reserveSlot();
-    PaginatorLayout::savedPage = 2;
+    PaginatorLayout::savedPage() = 2;
     p.pages->showSavedPage();
     EXPECT_FLOAT_EQ(p.snapper->transitionSpeed(), PaginatorLayout::kRestoreSpeed);
     p.te.frames(1, 1.0f / 60);

@@ -257,7 +257,7 @@ TEST_F(RoomShopTest, TheTitleFollowsThePage) {
     // Back through the history, the shop opens on that page again.
     GameState::showScene("OnsenScene", true, false);
     frame();
-    EXPECT_EQ(InteriorShop::savedPage, 4);
+    EXPECT_EQ(InteriorShop::savedPage(), 4);
     GameState::returnToPreviousScene();
     frames(3);
     EXPECT_EQ(engine->findObjectOfType<InteriorShop>()->currentPage(), 4);

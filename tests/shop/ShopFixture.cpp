@@ -25,7 +25,7 @@ ShopTest::ShopTest() : root(fs::path(dir.path()) / "assets") {
     CloudSettings::reset();
     resetGoodsHooks();
     ObjectRenderer::resetSavedState();
-    InteriorShop::savedPage = 0;
+    InteriorShop::savedPage() = 0;
     ScrollViewExtensions::reset();
     // The game's own pictures and dialogs; the goods are the test's.
     fs::create_directories(root / "Templates");

@@ -136,13 +136,13 @@ TEST_F(ShopListTest, AHighlightedGoodsOpensItsPageAndFarCardsComeOnePerFrame) {
     }
     start();
     // Item25 is the second card of page 7 of 10 (index 6).
-    ObjectRenderer::spritesToShow = std::vector<std::string>{"Item25"};
+    ObjectRenderer::spritesToShow() = std::vector<std::string>{"Item25"};
     openList(SceneType::Shop, GoodsType::item, true);
     frames(2);
     PaginatorLayout* pages = list()->paginator.get();
     EXPECT_EQ(pages->pageCount(), 10);
     EXPECT_EQ(pages->currentPage(), 6);
-    EXPECT_FALSE(ObjectRenderer::spritesToShow.has_value()) << "a rendering uses the targets up";
+    EXPECT_FALSE(ObjectRenderer::spritesToShow().has_value()) << "a rendering uses the targets up";
     ASSERT_EQ(list()->targetItems.size(), 1u);
     EXPECT_EQ(list()->targetItems[0]->id, "Item25");
 
@@ -176,7 +176,7 @@ TEST_F(ShopListTest, SeveralTargetsByPictureNameKeepTheirGlowAndANewRenderingSto
         item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
     start();
     // Every test item shows the basket picture: a picture name picks them all.
-    ObjectRenderer::spritesToShow = std::vector<std::string>{"S_Basket1"};
+    ObjectRenderer::spritesToShow() = std::vector<std::string>{"S_Basket1"};
     openList(SceneType::Shop, GoodsType::item);
     EXPECT_EQ(list()->targetItems.size(), 30u);
     ASSERT_NE(find("ShopItemItem0"), nullptr);
@@ -187,7 +187,7 @@ TEST_F(ShopListTest, SeveralTargetsByPictureNameKeepTheirGlowAndANewRenderingSto
     EXPECT_TRUE(find("ShopItemItem0")->getComponent<CommonItem>()->isHighlighted());
 
     // A rendering far from page 1: later pages wait for frames; another rendering replaces them.
-    PaginatorLayout::savedPage = 7;
+    PaginatorLayout::savedPage() = 7;
     list()->renderItems(false);
     EXPECT_FALSE(list()->allCardsCreated());
     list()->renderItems(false);
@@ -209,7 +209,7 @@ TEST_F(ShopListTest, TheTutorialListShowsOnlyTheTutorialsGoods) {
     tap("Item 1");
     frame();
     EXPECT_EQ(shownSet(), (std::set<std::string>{"Bowl1", "Bowl2", "Bowl3"}));
-    EXPECT_EQ(ObjectRenderer::iType, GoodsType::food) << "kept for the next visit";
+    EXPECT_EQ(ObjectRenderer::iType(), GoodsType::food) << "kept for the next visit";
 }
 
 TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
@@ -226,7 +226,7 @@ TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
 
     tap("SwitchButton");
     frames(20);
-    EXPECT_EQ(ObjectRenderer::sType, SceneType::Storage);
+    EXPECT_EQ(ObjectRenderer::sType(), SceneType::Storage);
     EXPECT_EQ(listener.types.back(), SceneType::Storage);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Item3"}));
     EXPECT_EQ(list()->paginator->currentPage(), 0);
@@ -240,7 +240,7 @@ TEST_F(ShopListTest, TheSwitchFlipsShopAndStorageOnTheFirstPage) {
 
     tap("SwitchButton");
     frame();
-    EXPECT_EQ(ObjectRenderer::sType, SceneType::Shop);
+    EXPECT_EQ(ObjectRenderer::sType(), SceneType::Shop);
     EXPECT_EQ(shown().size(), 12u);
     EXPECT_TRUE(find("NextButton")->activeSelf());
     EXPECT_EQ(find("PageCounter")->getComponent<Text>()->text(), "1 / 3");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PrefsCodec.h"
@@ -18,11 +19,10 @@ namespace {
 class MigrationHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameState::resetContext();
-        CloudSettings::reset();
+        gameContext().reset();
         tp.appInfo->versionText = "1.6.0";
     }
-    void TearDown() override { CloudSettings::reset(); }
+    void TearDown() override { gameContext().reset(); }
 
     void storedVersion(const std::optional<std::string>& v) {
         if (v) tp.store->setString(Keys::lastLaunchVersion, *v);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/MainThreadQueue.h"
@@ -14,7 +15,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/TestPlatform.h"
 
+#include "platform/HeadlessPlatform.h"
+
 namespace pawvilla {
 
 TestPlatform::TestPlatform() {
@@ -7,12 +9,15 @@ TestPlatform::TestPlatform() {
 }
 
 TestPlatform::~TestPlatform() {
+    // The game forgets its state while the fakes it may still talk to are in place.
+    context.reset();
     installPlatform({});
 }
 
 void TestPlatform::install() {
-    Platform p;
-    p.store = store;
+    HeadlessPlatformOptions headless;
+    headless.store = store;
+    Platform p = makeHeadlessPlatform(headless).platform;
     p.clock = clock;
     p.appInfo = appInfo;
     p.analytics = analytics;

@@ -1,12 +1,14 @@
 #pragma once
-// Installs a fresh set of fakes into `platform()` for one test and leaves the null services
-// behind, so no test sees another's services or saved values.
+// Installs a fresh set of fakes into `platform()` and a fresh game context for one test, and
+// leaves the null services behind, so no test sees another's services, saved values or game
+// state, even when all of them run in one process.
 //
 //   TestPlatform tp;
 //   tp.clock->advanceMinutes(5);
 //   tp.store->setInt("money", 10);
 #include <memory>
 
+#include "game/data/GameContext.h"
 #include "platform/Platform.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "tests/support/FakeAppInfo.h"
@@ -39,7 +41,13 @@ public:
     // Puts the members above into `platform()` again, after a test replaced one of them.
     void install();
     // Fresh fakes for everything (a new install of the game, as far as the platform can tell).
+    // The game context is left alone: `gameContext().reset()` is a new process.
     void reset();
+
+    GameContext context;
+
+private:
+    GameContextScope contextScope_{context};
 };
 
 }  // namespace pawvilla

@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "game/cats/CatRoster.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
@@ -28,7 +29,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
     // Test-only registrations.
     UniqueCatConditions::reset();
     HatPicker::setHats({});

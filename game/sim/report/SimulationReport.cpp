@@ -37,7 +37,7 @@ std::string fileName(const std::string& path) {
 }
 
 std::string dateText(const DateTime& t) {
-    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     std::string iso = t.toIsoString();
     iso = iso.substr(0, 16);
     iso[10] = ' ';

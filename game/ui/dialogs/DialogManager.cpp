@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/ui/ScrollViewExtensions.h"
 #include "game/ui/UISwitcher.h"
@@ -26,15 +27,18 @@ struct ProbeEntry {
     DialogManager::BusyProbe probe;
 };
 
-// Process-wide, like the features that install them; the latest entry of a reason decides.
+// Kept for the game, like the features that install them; the latest entry of a reason decides.
+struct BusyProbes {
+    std::array<std::vector<ProbeEntry>, kReasons> table;
+    uint64_t lastId = 0;
+};
+
 std::array<std::vector<ProbeEntry>, kReasons>& probes() {
-    static std::array<std::vector<ProbeEntry>, kReasons> table;
-    return table;
+    return gameContext().get<BusyProbes>().table;
 }
 
 uint64_t nextProbeId() {
-    static uint64_t id = 0;
-    return ++id;
+    return ++gameContext().get<BusyProbes>().lastId;
 }
 
 bool defaultProbe(DialogManager::BusyReason reason) {
@@ -125,7 +129,7 @@ bool DialogManager::playerIsBusy() const {
     if (isBusy(BusyReason::PlacingItem)) return true;
     if (isBusy(BusyReason::TutorialRunning)) return true;
     if (Node* current = currentDialog.get(); current && !current->isDestroyingInHierarchy()) return true;
-    if (ScrollViewExtensions::scrollingStatic) return true;
+    if (ScrollViewExtensions::scrollingStatic()) return true;
     return dialogFrameOnScreen();
 }
 

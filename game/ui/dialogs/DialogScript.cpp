@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "game/data/GameContext.h"
 #include "game/ui/dialogs/ConfirmationDialog.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogText.h"
@@ -12,9 +13,12 @@
 namespace pawvilla {
 namespace {
 
+struct DialogLines {
+    Event<const std::string&> event;
+};
+
 Event<const std::string&>& lines() {
-    static Event<const std::string&> event;
-    return event;
+    return gameContext().get<DialogLines>().event;
 }
 
 void say(const std::string& line) {

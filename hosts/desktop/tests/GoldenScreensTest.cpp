@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "game/data/CloudSettings.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/MainThreadQueue.h"
 #include "game/data/StartupHooks.h"
@@ -29,7 +30,7 @@ namespace pawvilla {
 namespace {
 
 void forgetProcessState() {
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 struct Difference {
