@@ -46,6 +46,7 @@ TEST(CheckCommand, ListsEveryProblemOfABrokenFolderWithItsFileAndLine) {
         {"/Templates/Items/B_Box.json:11: ", "picture not found: Images/Items/NoSuchPicture"},
         {"/Images/Items/Cut.svg:2: ", "not a whole SVG document"},
         {"/Localization/JP.json: ", "key \"Hello\" is missing"},
+        {"/Localization/RU.json:4: ", "key \"Hello\" is given twice"},
         {"/cats.xml: ", "the cat roster was not found"},
         {"/Templates/Bowls: ", "the food kind \"Bowl1\" is missing"},
     };
