@@ -10,8 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
+#include "game/data/Gift.h"
 #include "game/data/Keys.h"
+#include "game/data/SavedCatEmotion.h"
 #include "game/data/StoredDataError.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/Platform.h"
