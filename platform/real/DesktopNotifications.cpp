@@ -34,6 +34,9 @@ bool safeForUnit(const std::string& path) {
     return !path.empty() && path.find_first_of("%$\\") == std::string::npos;
 }
 
+// How long the file of a notification whose time has passed is kept.
+constexpr double keepDays = 7;
+
 }  // namespace
 
 struct DesktopNotifications::Payload {
@@ -52,6 +55,12 @@ DesktopNotifications::DesktopNotifications(DesktopNotificationsConfig config) : 
     std::error_code ec;
     fs::create_directories(config_.folder, ec);
     if (ec) log::warning("push: cannot make the notification folder " + config_.folder + ": " + ec.message());
+    // The files of notifications long past are of no more use (a kind planned again gets a new
+    // id; the old one's file would stay for ever).
+    for (int32_t id : storedIds()) {
+        const auto p = readPayload(id);
+        if (!p || p->fireTime.addDays(keepDays) < startedAt_) fs::remove(payloadPath(id), ec);
+    }
 }
 
 std::string DesktopNotifications::unitName(int32_t id) {

@@ -161,6 +161,16 @@ TEST_F(DesktopNotificationsTest, TheManagerIsAskedOnceAboutATimerOfAnEarlierRun)
     EXPECT_EQ(make()->status(1), NotificationStatus::Unknown);
 }
 
+TEST_F(DesktopNotificationsTest, FilesOfNotificationsLongPastAreCleared) {
+    auto d = make();
+    const int32_t old = d->schedule(note(at(12)));
+    const int32_t recent = d->schedule(note(at(12, 0, 14)));
+    clock->setNow(at(13, 0, 18));  // a week and a day after the first
+    make();
+    EXPECT_FALSE(std::filesystem::exists(d->payloadPath(old)));
+    EXPECT_TRUE(std::filesystem::exists(d->payloadPath(recent)));
+}
+
 TEST_F(DesktopNotificationsTest, AFiredTimerCountsAsDelivered) {
     auto d = make();
     d->schedule(note(at(12)));
