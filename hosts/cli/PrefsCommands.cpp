@@ -71,13 +71,23 @@ void commitOrFail(SqliteKeyValueStore& store) {
         throw CommandFailure("could not write the save " + store.path() + "; it is unchanged");
 }
 
+// Reads no more than one byte past the largest document an import takes, so a huge file is
+// refused without being held in memory.
 std::string readInput(const std::string& file) {
-    if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw CommandFailure("cannot read " + file + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream opened;
+    if (file != "-") {
+        opened.open(file, std::ios::binary);
+        if (!opened) throw CommandFailure("cannot read " + file + ": " + std::strerror(errno));
+    }
+    std::istream& in = file == "-" ? std::cin : opened;
+    std::string text(kMaxStoreDocumentBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxStoreDocumentBytes)
+        throw CommandFailure((file == "-" ? std::string("standard input") : file) + " is larger than " +
+                             std::to_string(kMaxStoreDocumentBytes >> 20) +
+                             " MiB, more than a save may be made from; nothing was imported");
+    return text;
 }
 
 std::string plainValue(const StoredValue& v) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
 
 #include "base/Log.h"
@@ -53,97 +55,192 @@ bool splitHttpUrl(const std::string& url, std::string& schemeHostPort, std::stri
     return true;
 }
 
-HttpRemoteSettings::HttpRemoteSettings(std::string url) : HttpRemoteSettings(std::move(url), Options{}) {}
+struct HttpRemoteSettings::Flight {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ownerAlive = true;     // false once the service is dropped
+    bool ownerWaiting = false;  // the dropping service still waits for this fetch to end
+    bool cancelled = false;
+    bool finished = false;
+    // The client while its request runs; cutting it off is done under its own lock, which the
+    // service never takes, so dropping the service never waits for a connection attempt.
+    std::mutex clientMutex;
+    httplib::Client* client = nullptr;
+};
 
-HttpRemoteSettings::HttpRemoteSettings(std::string url, Options options)
-    : url_(std::move(url)), options_(options) {}
+namespace {
 
-HttpRemoteSettings::~HttpRemoteSettings() {
-    stopping_ = true;
-    std::lock_guard lock(workerMutex_);
-    if (!worker_.joinable()) return;
-    // The completion itself may drop the last owner of this object; it runs on the worker and
-    // touches nothing of ours afterwards, so the worker is left to finish on its own.
-    if (worker_.get_id() == std::this_thread::get_id()) {
-        worker_.detach();
-    } else {
-        worker_.join();
-    }
+struct Outcome {
+    bool ok = false;
+    std::string why;
+    SettingsDocument document;
+};
+
+Outcome failed(std::string why) {
+    Outcome o;
+    o.why = std::move(why);
+    return o;
 }
 
-void HttpRemoteSettings::fetch(std::function<void(FetchStatus)> done) {
-    std::lock_guard lock(workerMutex_);
-    // One request at a time; a second fetch waits for the first to end.
-    if (worker_.joinable()) worker_.join();
-    beginFetch();
-    worker_ = std::thread([this, done = std::move(done)] {
-        FetchStatus status = FetchStatus::Failure;
-        try {
-            status = fetchNow();
-        } catch (const std::exception& e) {
-            status = fail(e.what());
-        }
-        if (!done) return;
-        try {
-            done(status);
-        } catch (const std::exception& e) {
-            log::error(std::string("Remote settings completion failed: ") + e.what());
-        }
-    });
-}
-
-FetchStatus HttpRemoteSettings::fail(const std::string& why) {
-    log::warning("Remote settings fetch from " + withoutQuery(url_) + " failed (" + why +
-                 "); nothing was activated");
-    return fetchFailed();
-}
-
-FetchStatus HttpRemoteSettings::fetchNow() {
+Outcome request(const std::string& url, const HttpRemoteSettings::Options& options,
+                HttpRemoteSettings::Flight& flight) {
     std::string host, path;
-    if (!splitHttpUrl(url_, host, path)) return fail("not an http or https address");
+    if (!splitHttpUrl(url, host, path)) return failed("not an http or https address");
 
     httplib::Client client(host);
-    if (!client.is_valid()) return fail("not a usable address");
+    if (!client.is_valid()) return failed("not a usable address");
     auto seconds = [](std::chrono::milliseconds ms) { return time_t(ms.count() / 1000); };
     auto micros = [](std::chrono::milliseconds ms) { return time_t((ms.count() % 1000) * 1000); };
-    client.set_connection_timeout(seconds(options_.connectTimeout), micros(options_.connectTimeout));
-    client.set_read_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
-    client.set_write_timeout(seconds(options_.readTimeout), micros(options_.readTimeout));
+    const auto connect = std::min(options.connectTimeout, options.totalTimeout);
+    const auto read = std::min(options.readTimeout, options.totalTimeout);
+    client.set_connection_timeout(seconds(connect), micros(connect));
+    client.set_read_timeout(seconds(read), micros(read));
+    client.set_write_timeout(seconds(read), micros(read));
     client.set_follow_location(true);
     client.enable_server_certificate_verification(true);
+    {
+        std::lock_guard lock(flight.clientMutex);
+        flight.client = &client;
+    }
+    struct Unregister {
+        HttpRemoteSettings::Flight& flight;
+        ~Unregister() {
+            std::lock_guard lock(flight.clientMutex);
+            flight.client = nullptr;
+        }
+    } unregister{flight};
 
-    const auto deadline = std::chrono::steady_clock::now() + options_.totalTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + options.totalTimeout;
+    auto cancelled = [&flight] {
+        std::lock_guard lock(flight.mutex);
+        return flight.cancelled;
+    };
     std::string body;
-    bool tooLarge = false, late = false;
+    bool tooLarge = false;
     auto result = client.Get(path, httplib::Headers{{"Accept", "application/json"}},
                              [&](const char* data, size_t length) {
-                                 if (stopping_) return false;
-                                 if (std::chrono::steady_clock::now() > deadline) {
-                                     late = true;
-                                     return false;
-                                 }
-                                 if (body.size() + length > options_.maxBytes) {
+                                 if (cancelled() || std::chrono::steady_clock::now() > deadline) return false;
+                                 if (body.size() + length > options.maxBytes) {
                                      tooLarge = true;
                                      return false;
                                  }
                                  body.append(data, length);
                                  return true;
                              });
-    if (tooLarge) return fail("the answer is larger than " + std::to_string(options_.maxBytes) + " bytes");
-    if (late)
-        return fail("no complete answer within " + std::to_string(options_.totalTimeout.count()) + " ms");
-    if (stopping_) return fail("cancelled");
-    if (!result) return fail(httplib::to_string(result.error()));
+    if (cancelled()) return failed("cancelled");
+    if (std::chrono::steady_clock::now() > deadline)
+        return failed("no complete answer within " + std::to_string(options.totalTimeout.count()) + " ms");
+    if (tooLarge) return failed("the answer is larger than " + std::to_string(options.maxBytes) + " bytes");
+    if (!result) return failed(httplib::to_string(result.error()));
     if (result->status < 200 || result->status > 299)
-        return fail("HTTP status " + std::to_string(result->status));
+        return failed("HTTP status " + std::to_string(result->status));
 
-    SettingsDocument doc = readSettingsDocument(body);
-    if (!doc.ok) return fail("the answer is " + doc.error);
-    for (const auto& key : doc.skipped) {
-        log::warning("Remote settings: \"" + key + "\" is not a text, number or boolean; left out");
+    Outcome o;
+    o.document = readSettingsDocument(body);
+    if (!o.document.ok) return failed("the answer is " + o.document.error);
+    o.ok = true;
+    return o;
+}
+
+}  // namespace
+
+HttpRemoteSettings::HttpRemoteSettings(std::string url) : HttpRemoteSettings(std::move(url), Options{}) {}
+
+HttpRemoteSettings::HttpRemoteSettings(std::string url, Options options)
+    : url_(std::move(url)), options_(options) {}
+
+HttpRemoteSettings::~HttpRemoteSettings() {
+    std::lock_guard workerLock(workerMutex_);
+    if (!worker_.joinable()) return;
+    const std::shared_ptr<Flight> flight = flight_;
+    bool ended = false;
+    {
+        std::unique_lock lock(flight->mutex);
+        flight->ownerAlive = false;
+        flight->cancelled = true;
+        flight->changed.notify_all();
+        // The completion itself may drop the last owner of this object, on the worker: the
+        // fetch has ended then.
+        if (worker_.get_id() != std::this_thread::get_id()) {
+            flight->ownerWaiting = true;
+            ended = flight->changed.wait_for(lock, options_.cancelWait, [&] { return flight->finished; });
+            flight->ownerWaiting = false;
+        }
     }
-    log::info("Fetched " + std::to_string(doc.values.size()) + " remote settings from " + withoutQuery(url_));
-    return fetchSucceeded(std::move(doc.values));
+    // A fetch still stuck in a connection attempt ends on its own, touching only its flight.
+    if (ended) {
+        worker_.join();
+    } else {
+        worker_.detach();
+    }
+}
+
+void HttpRemoteSettings::fetch(std::function<void(FetchStatus)> done) {
+    std::lock_guard lock(workerMutex_);
+    // One request at a time; a second fetch waits for the first to end (its deadline bounds it).
+    if (worker_.joinable()) worker_.join();
+    beginFetch();
+    auto flight = std::make_shared<Flight>();
+    flight_ = flight;
+    worker_ = std::thread([this, flight, url = url_, options = options_, done = std::move(done)] {
+        // Cuts the connection at the deadline, or at once when the fetch is cancelled, whatever
+        // the request is waiting for.
+        std::thread watchdog([flight, until = std::chrono::steady_clock::now() + options.totalTimeout] {
+            std::unique_lock lock(flight->mutex);
+            flight->changed.wait_until(lock, until, [&] { return flight->finished || flight->cancelled; });
+            // A cut that comes before the request has its connection changes nothing: cut again
+            // until the request gives up.
+            while (!flight->finished) {
+                lock.unlock();
+                {
+                    std::lock_guard client(flight->clientMutex);
+                    if (flight->client) flight->client->stop();
+                }
+                lock.lock();
+                flight->changed.wait_for(lock, std::chrono::milliseconds(20),
+                                         [&] { return flight->finished; });
+            }
+        });
+        Outcome outcome;
+        try {
+            outcome = request(url, options, *flight);
+        } catch (const std::exception& e) {
+            outcome = failed(e.what());
+        }
+        FetchStatus status = FetchStatus::Failure;
+        bool tell = false;
+        {
+            std::lock_guard lock(flight->mutex);
+            flight->finished = true;
+            flight->changed.notify_all();
+            // The service is still there (its destructor takes this lock first) or waits for us.
+            if (flight->ownerAlive) {
+                if (outcome.ok) {
+                    for (const auto& key : outcome.document.skipped)
+                        log::warning("Remote settings: \"" + key +
+                                     "\" is not a text, number or boolean; left out");
+                    log::info("Fetched " + std::to_string(outcome.document.values.size()) +
+                              " remote settings from " + withoutQuery(url));
+                    status = fetchSucceeded(std::move(outcome.document.values));
+                } else {
+                    log::warning("Remote settings fetch from " + withoutQuery(url) + " failed (" +
+                                 outcome.why + "); nothing was activated");
+                    status = fetchFailed();
+                }
+            } else if (outcome.ok || outcome.why != "cancelled") {
+                log::info("Remote settings fetch from " + withoutQuery(url) +
+                          " ended after it was cancelled");
+            }
+            tell = flight->ownerAlive || flight->ownerWaiting;
+        }
+        watchdog.join();
+        if (!done || !tell) return;
+        try {
+            done(status);
+        } catch (const std::exception& e) {
+            log::error(std::string("Remote settings completion failed: ") + e.what());
+        }
+    });
 }
 
 }  // namespace pawvilla

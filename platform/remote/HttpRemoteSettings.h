@@ -1,9 +1,12 @@
 #pragma once
 // Settings fetched over HTTP or HTTPS from a JSON document. The request runs on a worker thread
-// so a slow network never stalls a frame; `done` is called once on that thread.
+// so a slow network never stalls a frame; `done` is called once on that thread. One deadline
+// covers the whole request (connecting, the headers and the body, however slowly a server
+// trickles them), and dropping the service cancels a fetch in flight rather than waiting for it.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,27 +22,30 @@ public:
         std::chrono::milliseconds readTimeout{3000};
         // The whole request, however the server trickles its answer.
         std::chrono::milliseconds totalTimeout{6000};
+        // How long dropping the service waits for a cancelled fetch to wind down before leaving
+        // it to end on its own.
+        std::chrono::milliseconds cancelWait{500};
         // A settings document is a few kilobytes; anything far larger is not one.
         size_t maxBytes = 1 << 20;
     };
 
     explicit HttpRemoteSettings(std::string url);
     HttpRemoteSettings(std::string url, Options options);
-    // Waits for a fetch in flight (cut short where the transfer allows).
+    // Cancels a fetch in flight; its `done` is then not called.
     ~HttpRemoteSettings() override;
 
     void fetch(std::function<void(FetchStatus)> done) override;
 
     const std::string& url() const { return url_; }
 
-private:
-    FetchStatus fetchNow();
-    FetchStatus fail(const std::string& why);
+    // What one fetch shares with its worker, which may outlive the service.
+    struct Flight;
 
+private:
     std::string url_;
     Options options_;
-    std::atomic<bool> stopping_{false};
     std::mutex workerMutex_;
+    std::shared_ptr<Flight> flight_;
     std::thread worker_;
 };
 

@@ -237,6 +237,11 @@ private:
 
 StoreDocument storeFromJson(const std::string& text) {
     StoreDocument doc;
+    if (text.size() > kMaxStoreDocumentBytes) {
+        doc.errors.push_back("the document is " + std::to_string(text.size()) + " bytes, more than the " +
+                             std::to_string(kMaxStoreDocumentBytes >> 20) + " MiB a save may be made from");
+        return doc;
+    }
     json root;
     DocumentReader reader(root);
     try {
@@ -254,6 +259,11 @@ StoreDocument storeFromJson(const std::string& text) {
     }
 
     for (const auto& [key, entry] : root.items()) {
+        if (key.size() > kMaxStoredValueBytes) {
+            doc.errors.push_back("a key of " + std::to_string(key.size()) + " bytes is longer than " +
+                                 std::to_string(kMaxStoredValueBytes >> 20) + " MiB");
+            continue;
+        }
         const std::string name = "key " + quoted(key) + ": ";
         auto fail = [&](const std::string& why) { doc.errors.push_back(name + why); };
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
@@ -329,11 +339,22 @@ StoreDocument storeFromJson(const std::string& text) {
                 continue;
             }
             const auto& s = value.get_ref<const std::string&>();
-            if (!entry.contains("encoding")) {
+            if (s.size() > kMaxStoredValueBytes * 4 / 3 + 4) {
+                fail("the value is " + std::to_string(s.size()) + " bytes, more than the " +
+                     std::to_string(kMaxStoredValueBytes >> 20) + " MiB one value may hold");
+                continue;
+            }
+            if (!entry.contains("encoding") && s.size() > kMaxStoredValueBytes) {
+                fail("the value is " + std::to_string(s.size()) + " bytes, more than the " +
+                     std::to_string(kMaxStoredValueBytes >> 20) + " MiB one value may hold");
+            } else if (!entry.contains("encoding")) {
                 doc.values[key] = s;
             } else if (entry["encoding"] != "base64") {
                 fail("the only encoding is \"base64\"");
-            } else if (auto bytes = fromBase64(s)) {
+            } else if (auto bytes = fromBase64(s); bytes && bytes->size() > kMaxStoredValueBytes) {
+                fail("the value is " + std::to_string(bytes->size()) + " bytes, more than the " +
+                     std::to_string(kMaxStoredValueBytes >> 20) + " MiB one value may hold");
+            } else if (bytes) {
                 doc.values[key] = *bytes;
             } else {
                 fail("the value is not valid base64");

@@ -30,6 +30,13 @@ struct StoreDocument {
     std::vector<std::string> errors;
 };
 
+// Limits of what an import takes: far beyond any save the game writes, and small enough that a
+// save made from a document can always be read and dumped again.
+inline constexpr size_t kMaxStoreDocumentBytes = 16u << 20;
+inline constexpr size_t kMaxStoredValueBytes = 1u << 20;
+
+// A document beyond kMaxStoreDocumentBytes, and every key or string value beyond
+// kMaxStoredValueBytes, is an error.
 StoreDocument storeFromJson(const std::string& text);
 
 std::string floatToText(float f);

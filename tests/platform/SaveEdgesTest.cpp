@@ -20,6 +20,7 @@
 #include "platform/store/SaveCommitter.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "platform/store/StoreDocument.h"
 #include "tests/support/BackgroundProcess.h"
 #include "tests/support/GameEngine.h"
 #include "tests/support/RunProcess.h"
@@ -238,6 +239,49 @@ TEST(FullDisk, ACommitThatFindsTheDiskFullKeepsItsChangesAndWritesThemOnceThereI
     EXPECT_EQ(*status, 1);
     EXPECT_NE(run.err().find("the disk is full"), std::string::npos) << run.err();
     disk.removeFiller();
+}
+
+// Imports have limits: a value of more than 1 MiB, a key as long, and a document of more than
+// 16 MiB are refused with the reason, and the save stays as it was.
+TEST(ImportLimits, OversizedValuesAndDocumentsAreRefusedAndTheSaveIsUntouched) {
+    TempDir dir;
+    const std::string save = dir.file("save.db");
+    makeSave(save, 42);
+    const std::string before = readFile(save);
+    const std::string big(kMaxStoredValueBytes + 1, 'x');
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* said;
+    } cases[] = {
+        {"a long string",
+         "{\"money\": {\"type\": \"int\", \"value\": 1}, \"note\": {\"type\": \"string\", \"value\": \"" +
+             big + "\"}}",
+         "key \"note\": the value is 1048577 bytes, more than the 1 MiB"},
+        {"a long base64 string",
+         "{\"note\": {\"type\": \"string\", \"encoding\": \"base64\", \"value\": \"" +
+             std::string((kMaxStoredValueBytes + 3) / 3 * 4, 'A') + "\"}}",
+         "more than the 1 MiB one value may hold"},
+        {"a long key", "{\"" + big + "\": {\"type\": \"int\", \"value\": 1}}", "a key of 1048577 bytes"},
+        {"a huge document",
+         "{\"note\": {\"type\": \"string\", \"value\": \"" + std::string(17u << 20, 'y') + "\"}}",
+         "larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir.file("import.json");
+        writeFile(file, c.document);
+        auto r = cli(dir, {"prefs", "import", file, "--save", save});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_LT(r.err.size(), 4000u) << "the refusal does not repeat the value";
+        EXPECT_EQ(readFile(save), before);
+    }
+    // Just within the limit is taken.
+    writeFile(dir.file("ok.json"), "{\"note\": {\"type\": \"string\", \"value\": \"" +
+                                       std::string(kMaxStoredValueBytes, 'z') + "\"}}");
+    auto ok = cli(dir, {"prefs", "import", dir.file("ok.json"), "--save", save});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
 }
 
 TEST(SaveCommitter, RetriesEveryFewSecondsAndAlwaysAtPauseAndQuit) {
