@@ -61,6 +61,7 @@ struct HttpRemoteSettings::Flight {
     bool ownerAlive = true;     // false once the service is dropped
     bool ownerWaiting = false;  // the dropping service still waits for this fetch to end
     bool cancelled = false;
+    bool timedOut = false;  // the deadline passed and the connection was cut
     bool finished = false;
     // The client while its request runs; cutting it off is done under its own lock, which the
     // service never takes, so dropping the service never waits for a connection attempt.
@@ -115,11 +116,15 @@ Outcome request(const std::string& url, const HttpRemoteSettings::Options& optio
         std::lock_guard lock(flight.mutex);
         return flight.cancelled;
     };
+    auto late = [&] {
+        std::lock_guard lock(flight.mutex);
+        return flight.timedOut || std::chrono::steady_clock::now() > deadline;
+    };
     std::string body;
     bool tooLarge = false;
     auto result = client.Get(path, httplib::Headers{{"Accept", "application/json"}},
                              [&](const char* data, size_t length) {
-                                 if (cancelled() || std::chrono::steady_clock::now() > deadline) return false;
+                                 if (cancelled() || late()) return false;
                                  if (body.size() + length > options.maxBytes) {
                                      tooLarge = true;
                                      return false;
@@ -128,7 +133,7 @@ Outcome request(const std::string& url, const HttpRemoteSettings::Options& optio
                                  return true;
                              });
     if (cancelled()) return failed("cancelled");
-    if (std::chrono::steady_clock::now() > deadline)
+    if (late())
         return failed("no complete answer within " + std::to_string(options.totalTimeout.count()) + " ms");
     if (tooLarge) return failed("the answer is larger than " + std::to_string(options.maxBytes) + " bytes");
     if (!result) return failed(httplib::to_string(result.error()));
@@ -188,6 +193,7 @@ void HttpRemoteSettings::fetch(std::function<void(FetchStatus)> done) {
         std::thread watchdog([flight, until = std::chrono::steady_clock::now() + options.totalTimeout] {
             std::unique_lock lock(flight->mutex);
             flight->changed.wait_until(lock, until, [&] { return flight->finished || flight->cancelled; });
+            if (!flight->finished && !flight->cancelled) flight->timedOut = true;
             // A cut that comes before the request has its connection changes nothing: cut again
             // until the request gives up.
             while (!flight->finished) {
