@@ -6,6 +6,10 @@
 // Every service starts as its null implementation (platform/null), so a host installs only what
 // it really has and a service is never missing. A port a host explicitly emptied stops the
 // game, naming the port, at installation and at the first use.
+//
+// A new port is its interface beside these, its null in platform/null (set in Platform()), its
+// real implementation, and one line in the composition of each kind of host that has one
+// (makeDesktopPlatform; the headless hosts keep the null).
 #include <memory>
 
 #include "platform/Advertising.h"
