@@ -11,6 +11,12 @@ if ! command -v "$clang_format" >/dev/null 2>&1; then
   exit 2
 fi
 
+# Other versions break some lines differently: say so, so a difference is not taken for a fault.
+version=$("$clang_format" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+if [ "$version" != "14" ]; then
+  echo "check-format: note: $clang_format is version ${version:-unknown}; the tree is kept with version 14" >&2
+fi
+
 mode=(--dry-run --Werror)
 if [ "${1:-}" = "--fix" ]; then
   mode=(-i)

@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLanguages[] = {"EN", "RU", "JP"};
+constexpr const char* kGoodsFolders[] = {"Templates/Items", "Templates/Bowls", "Templates/Exchange",
+                                         "Templates/Levels"};
 
 std::optional<std::string> readWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -134,8 +136,7 @@ std::vector<std::string> goodsTextKeys() {
 // fails for another reason still has its id compared.
 std::vector<std::string> checkDuplicateIds(const fs::path& root) {
     std::vector<std::string> problems;
-    for (const char* folder :
-         {"Templates/Items", "Templates/Bowls", "Templates/Exchange", "Templates/Levels"}) {
+    for (const char* folder : kGoodsFolders) {
         std::vector<fs::path> files;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(root / folder, ec))
@@ -195,6 +196,29 @@ std::string placed(const fs::path& root, std::string message) {
             return file.string() + ":" + std::to_string(lineOf(*text, found)) + rest;
     }
     return message;
+}
+
+// Every template outside the goods folders (dialogs and their parts): unknown fields, node
+// paths and pictures, as the game would meet them when it opens one.
+std::vector<std::string> checkOtherTemplates(Engine& engine) {
+    std::vector<std::string> problems;
+    const fs::path root = engine.resources().root() / "Templates";
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        const std::string relative = fs::relative(it->path(), engine.resources().root()).generic_string();
+        bool goods = false;
+        for (const char* folder : kGoodsFolders)
+            goods = goods || relative.rfind(std::string(folder) + "/", 0) == 0;
+        if (!goods) paths.push_back(relative.substr(0, relative.size() - std::string(".json").size()));
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) {
+        const std::vector<std::string> found = engine.templates().validate(path);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
 }
 
 }  // namespace
@@ -317,6 +341,8 @@ ContentCheckReport checkContent(Engine& engine) {
         report.problems.push_back(placed(root, problem));
     }
     take(checkDuplicateIds(root));
+    for (const std::string& problem : checkOtherTemplates(engine))
+        report.problems.push_back(placed(root, problem));
     for (const std::string& problem : LevelScenes::validateAll(engine))
         report.problems.push_back(placed(root, problem));
     take(CatRoster::load(resources));

@@ -1,9 +1,9 @@
 #pragma once
 // Everything the game reads from its assets folder, checked at once, as designers need before a
-// change ships (`pawvilla-cli check`): the goods catalogue and its item list, the rooms, the cat
-// roster and animation catalogue with their picture sets, the localisation tables and every
-// picture file. Each problem is one line that starts with its file (and its line where the file
-// has lines); nothing stops at the first problem.
+// change ships (`pawvilla-cli check`): the goods catalogue and its item list, the rooms, the other
+// templates (dialogs), the cat roster and animation catalogue with their picture sets, the
+// localisation tables and every picture file. Each problem is one line that starts with its file (and its
+// line where the file has lines); nothing stops at the first problem.
 #include <filesystem>
 #include <string>
 #include <vector>

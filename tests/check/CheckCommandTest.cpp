@@ -45,6 +45,7 @@ TEST(CheckCommand, ListsEveryProblemOfABrokenFolderWithItsFileAndLine) {
         {"/Templates/Items/B_Box.json:7: ", "duplicate id \"A_Box\""},
         {"/Templates/Items/B_Box.json:11: ", "picture not found: Images/Items/NoSuchPicture"},
         {"/Images/Items/Cut.svg:2: ", "not a whole SVG document"},
+        {"/Templates/Dialogs/Note.json:7: ", "unknown field \"tint\""},
         {"/Localization/JP.json: ", "key \"Hello\" is missing"},
         {"/Localization/RU.json:4: ", "key \"Hello\" is given twice"},
         {"/cats.xml: ", "the cat roster was not found"},
