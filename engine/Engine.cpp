@@ -129,6 +129,16 @@ void Engine::frame(float dt) {
         holdLeft_ -= dt;
         if (holdLeft_ < 0) input_.handle(roots(), {PointerEventType::Up, holdAt_, {}});
     }
+    if (dragStep_ < dragSteps_) {
+        ++dragStep_;
+        const float t = float(dragStep_) / float(dragSteps_);
+        const Vec2 p = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        input_.handle(roots(), {PointerEventType::Move, p, {}});
+        if (dragStep_ == dragSteps_) {
+            input_.handle(roots(), {PointerEventType::Up, p, {}});
+            dragSteps_ = 0;
+        }
+    }
     runStarts();
     runUpdates(false);
     runRoutines();
@@ -340,6 +350,12 @@ void Engine::setFallbackSceneFactory(std::function<bool(const std::string&)> kno
     fallbackBuild_ = std::move(build);
 }
 
+std::vector<std::string> Engine::registeredSceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
 bool Engine::hasScene(const std::string& name) const {
     if (factories_.count(name)) return true;
     return fallbackKnows_ && fallbackBuild_ && fallbackKnows_(name);
@@ -394,6 +410,7 @@ void Engine::buildScene(const std::string& name) {
     std::string old = currentSceneName();
     input_.cancel();
     holdLeft_ = -1;
+    dragSteps_ = 0;
     if (scene_) {
         auto closing = std::move(scene_);
         closing->close();
@@ -464,6 +481,7 @@ Node* Engine::hitTest(Vec2 p) {
 void Engine::tapAt(Vec2 p) {
     input_.cancel();
     holdLeft_ = -1;
+    dragSteps_ = 0;
     auto r = roots();
     input_.handle(r, {PointerEventType::Down, p, {}});
     input_.handle(r, {PointerEventType::Up, p, {}});
@@ -472,7 +490,7 @@ void Engine::tapAt(Vec2 p) {
 Engine::TapResult Engine::touchNode(const std::string& name, const std::function<void(Vec2)>& touch) {
     Node* n = find(name, false);
     if (!n || n->isDestroyingInHierarchy()) return TapResult::NotFound;
-    Vec2 centre = n->worldTransform().apply(n->localRect().center());
+    Vec2 centre = centreOf(*n);
     Node* hit = hitTest(centre);
     Ref<Node> target(n);
     touch(centre);
@@ -489,10 +507,33 @@ Engine::TapResult Engine::tapNode(const std::string& name) {
 Engine::TapResult Engine::holdNode(const std::string& name) {
     return touchNode(name, [this](Vec2 centre) {
         input_.cancel();
+        dragSteps_ = 0;
         input_.handle(roots(), {PointerEventType::Down, centre, {}});
         holdAt_ = centre;
         holdLeft_ = input_.settings().longPressSeconds + 0.1f;
     });
+}
+
+Vec2 Engine::centreOf(const Node& node) {
+    return node.worldTransform().apply(node.localRect().center());
+}
+
+Engine::TapResult Engine::dragNode(const std::string& name, Vec2 to, int frames) {
+    return touchNode(name, [this, to, frames](Vec2 centre) {
+        input_.cancel();
+        holdLeft_ = -1;
+        input_.handle(roots(), {PointerEventType::Down, centre, {}});
+        dragFrom_ = centre;
+        dragTo_ = to;
+        dragStep_ = 0;
+        dragSteps_ = frames < 1 ? 1 : frames;
+    });
+}
+
+Engine::TapResult Engine::dragNodeTo(const std::string& name, const std::string& target, int frames) {
+    Node* t = find(target, false);
+    if (!t || t->isDestroyingInHierarchy()) return TapResult::NotFound;
+    return dragNode(name, centreOf(*t), frames);
 }
 
 }  // namespace pawvilla

@@ -123,6 +123,8 @@ public:
     // says whether a name can be built, `build` builds it.
     void setFallbackSceneFactory(std::function<bool(const std::string&)> knows, SceneFactory build);
     bool hasScene(const std::string& name) const;
+    // The names registered with registerScene, sorted (scenes of the fallback factory not included).
+    std::vector<std::string> registeredSceneNames() const;
 
     // Replaces the current scene at the end of the current frame (of the next frame when called
     // between frames). An unknown name is logged and changes nothing; returns false then.
@@ -193,6 +195,15 @@ public:
     // down, and lifts it once it has been held for longer than the long-press time (in later
     // frames), so the node sees a long press.
     TapResult holdNode(const std::string& name);
+    // Presses the first active node with this name at its centre now and moves the finger in a
+    // straight line to the screen point `to` over the next `frames` frames, lifting it there:
+    // the node (or its parents) sees a drag, as from a finger.
+    TapResult dragNode(const std::string& name, Vec2 to, int frames = kDragFrames);
+    // The same, to the centre of the first active node named `target` (NotFound when missing).
+    TapResult dragNodeTo(const std::string& name, const std::string& target, int frames = kDragFrames);
+    static constexpr int kDragFrames = 12;
+    // The screen point at the centre of a node.
+    static Vec2 centreOf(const Node& node);
     // Taps a screen point now.
     void tapAt(Vec2 p);
 
@@ -233,6 +244,11 @@ private:
     // A scripted hold still down: the point to lift at and the unscaled time left.
     Vec2 holdAt_;
     float holdLeft_ = -1;
+    // A scripted drag under way: from, to, and the frames done and to do.
+    Vec2 dragFrom_;
+    Vec2 dragTo_;
+    int dragStep_ = 0;
+    int dragSteps_ = 0;
 
     double time_ = 0;
     double unscaledTime_ = 0;

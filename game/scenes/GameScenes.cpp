@@ -32,6 +32,7 @@
 #include "game/menus/ConsentWindow.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/menus/LevelLoader.h"
+#include "game/minigames/MinigameScenes.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/notifications/NotificationsRegistration.h"
 #include "game/shop/InteriorShop.h"
@@ -166,7 +167,10 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::loader, buildLoader);
     engine.registerScene(SceneNames::consent, buildConsent);
     // Every level (the rooms) is built from its level data.
-    registerLevelScenes(engine, addSceneServices);
+    registerLevelScenes(engine, [](Scene& s) {
+        addSceneServices(s);
+        MinigameScenes::addToLevel(s);
+    });
     // Every level runs its visit generator.
     registerVisitGeneration();
     engine.registerScene(SceneNames::shop, [](Scene& s) {
@@ -182,6 +186,7 @@ void registerGameScenes(Engine& engine) {
         buildGiftsScene(s);
     });
     engine.registerScene(SceneNames::album, buildAlbum);
+    MinigameScenes::registerScenes(engine);
     engine.registerScene(SceneNames::catDetails,
                          [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
 }

@@ -38,6 +38,31 @@ std::string formatSeconds(double s) {
     return out.str();
 }
 
+// "<node> <x> <y>" or "<node> to <node>".
+bool parseDrag(std::string_view rest, ScriptStep& step) {
+    rest = trim(rest);
+    if (size_t to = rest.rfind(" to "); to != std::string_view::npos) {
+        std::string_view from = trim(rest.substr(0, to));
+        std::string_view target = trim(rest.substr(to + 4));
+        if (from.empty() || target.empty()) return false;
+        step.node = std::string(from);
+        step.toNode = std::string(target);
+        return true;
+    }
+    size_t lastBlank = rest.find_last_of(" \t");
+    if (lastBlank == std::string_view::npos) return false;
+    std::string_view head = trim(rest.substr(0, lastBlank));
+    size_t middleBlank = head.find_last_of(" \t");
+    if (middleBlank == std::string_view::npos) return false;
+    auto x = parseNumber(trim(head.substr(middleBlank)));
+    auto y = parseNumber(trim(rest.substr(lastBlank)));
+    std::string_view node = trim(head.substr(0, middleBlank));
+    if (!x || !y || node.empty()) return false;
+    step.node = std::string(node);
+    step.toPoint = {float(*x), float(*y)};
+    return true;
+}
+
 }  // namespace
 
 std::optional<TimeSpan> parseDuration(std::string_view text) {
@@ -111,6 +136,11 @@ RunScript parseRunScript(const std::string& text) {
             if (rest.empty()) return fail("hold needs a node name");
             step.action = ScriptAction::Hold;
             step.node = std::string(rest);
+        } else if (verb == "drag") {
+            if (!parseDrag(rest, step))
+                return fail(
+                    "drag needs a node and where to: \"drag <node> <x> <y>\" or \"drag <node> to <node>\"");
+            step.action = ScriptAction::Drag;
         } else if (verb == "pause") {
             if (!noArguments()) return fail("pause takes nothing after it");
             step.action = ScriptAction::Pause;
@@ -141,7 +171,7 @@ RunScript parseRunScript(const std::string& text) {
             return fail("a step is missing after the time");
         } else {
             return fail("unknown step \"" + std::string(verb) +
-                        "\" (steps are tap, hold, pause, resume, back, quit, advance and dialog)");
+                        "\" (steps are tap, hold, drag, pause, resume, back, quit, advance and dialog)");
         }
         script.steps.push_back(std::move(step));
     }
@@ -159,6 +189,8 @@ const char* scriptActionName(ScriptAction action) {
             return "tap";
         case ScriptAction::Hold:
             return "hold";
+        case ScriptAction::Drag:
+            return "drag";
         case ScriptAction::Pause:
             return "pause";
         case ScriptAction::Resume:

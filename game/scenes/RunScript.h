@@ -3,6 +3,9 @@
 //
 //   <seconds> tap <node name>     tap the first active node with that name
 //   <seconds> hold <node name>    press it and keep the finger down for a long press
+//   <seconds> drag <node> <x> <y> press it and slide the finger to a point of the 1080 x 1920
+//                                 screen (x from the left, y from the bottom) over a few frames
+//   <seconds> drag <node> to <node> the same, to the centre of the second node
 //   <seconds> pause               the game goes to the background
 //   <seconds> resume              the game comes back
 //   <seconds> back                the device back key
@@ -19,16 +22,20 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "engine/Math.h"
 #include "game/ui/dialogs/DialogScript.h"
 
 namespace pawvilla {
 
-enum class ScriptAction { Tap, Hold, Pause, Resume, Back, Quit, Advance, Dialog };
+enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, Dialog };
 
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;   // Tap, Hold
+    std::string node;  // Tap, Hold, Drag
+    // Drag: where the finger goes, a screen point or the centre of the node `toNode`.
+    Vec2 toPoint;
+    std::string toNode;
     TimeSpan span;      // Advance
     DialogStep dialog;  // Dialog
     int line = 0;       // 1-based line of the script

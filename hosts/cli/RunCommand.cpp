@@ -22,6 +22,7 @@
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HostSteps.h"
 #include "game/scenes/RunScript.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/cli/Commands.h"
@@ -54,6 +55,7 @@ struct RunOptions {
     std::string settings;
     std::string assets;
     std::string language;
+    std::string scene;
 };
 
 // The installation as a headless run sees it: the real version and start count (kept beside the
@@ -174,6 +176,13 @@ public:
         Subscription commit = engine.atEndOfFrame([this] { commitSave(); });
         Subscription dialogs = reportDialogs([](const std::string& line) { std::cout << line << std::endl; });
 
+        Subscription startScene;
+        if (!options_.scene.empty()) {
+            if (!engine.hasScene(options_.scene))
+                throw CommandFailure("--scene " + options_.scene + ": no scene of that name (" +
+                                     sceneNamesHint(engine) + ")");
+            startScene = openSceneAfterStartup(engine, options_.scene);
+        }
         engine.loadScene(SceneNames::loader);
         ScriptCursor steps(std::move(script.steps));
         gStopSignal = 0;
@@ -301,16 +310,17 @@ private:
         };
         switch (step.action) {
             case ScriptAction::Tap:
-            case ScriptAction::Hold: {
+            case ScriptAction::Hold:
+            case ScriptAction::Drag: {
                 mustBeShown();
                 const char* verb = scriptActionName(step.action);
-                const auto result =
-                    step.action == ScriptAction::Tap ? engine.tapNode(step.node) : engine.holdNode(step.node);
+                const auto result = performTouchStep(engine, step);
                 switch (result) {
                     case Engine::TapResult::Delivered:
                         break;
                     case Engine::TapResult::NotFound:
                         throw CommandFailure(where + verb + " " + step.node +
+                                             (step.toNode.empty() ? "" : " to " + step.toNode) +
                                              ": no active node of that name in scene " +
                                              engine.currentSceneName());
                     case Engine::TapResult::Blocked:
@@ -378,13 +388,17 @@ void addRunCommand(CLI::App& app) {
                     "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
                     "script's last step); the run then stops without quitting the game");
     run->add_option("--script", options->script,
-                    "Steps, one a line: '<seconds> tap <node>|hold <node>|pause|resume|back|quit|advance "
+                    "Steps, one a line: '<seconds> tap <node>|hold <node>|drag <node> <x> <y>|drag <node> to "
+                    "<node>|pause|resume|back|quit|advance "
                     "<duration>|dialog message <key>|dialog confirm <key>'");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");
     run->add_option("--assets", options->assets,
                     "The game's assets folder (default: PAWVILLA_ASSETS or the installed one)");
+    run->add_option("--scene", options->scene,
+                    "Open this scene once start-up is done, as if the player went there from the level "
+                    "(e.g. FishPuzzleScene, TangramScene)");
     run->add_option("--language", options->language,
                     "The device language the game sees: en, ru, ja (default: from the locale)");
     run->callback([options] { HeadlessRun(*options).run(); });

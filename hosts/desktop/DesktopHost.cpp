@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "game/data/GameContext.h"
 #include "game/data/StartupHooks.h"
+#include "game/scenes/HostSteps.h"
 #include "game/scenes/RunScript.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/dialogs/DialogScript.h"
@@ -349,7 +350,8 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
     const std::string where = options_.script + ": line " + std::to_string(step.line) + ": ";
     switch (step.action) {
         case ScriptAction::Tap:
-        case ScriptAction::Hold: {
+        case ScriptAction::Hold:
+        case ScriptAction::Drag: {
             // A step that cannot do what it says fails the run, so automation notices.
             const char* verb = scriptActionName(step.action);
             if (engine_->isPaused()) {
@@ -357,8 +359,7 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
                              verb, step.node.c_str());
                 return StepOutcome::Failed;
             }
-            const Engine::TapResult result =
-                step.action == ScriptAction::Tap ? engine_->tapNode(step.node) : engine_->holdNode(step.node);
+            const Engine::TapResult result = performTouchStep(*engine_, step);
             say(std::string(verb) + " " + step.node + ": " + tapResultName(result));
             if (result != Engine::TapResult::Delivered) {
                 std::fprintf(stderr, "pawvilla: %s%s %s: %s in scene %s\n", where.c_str(), verb,
@@ -481,6 +482,15 @@ int DesktopRun::run() {
         [](const std::string&, const std::string& now) { say("scene " + now); }));
 
     const std::string first = setUpGameScenes(*engine_);
+    Subscription startScene;
+    if (!options_.scene.empty()) {
+        if (!engine_->hasScene(options_.scene)) {
+            std::fprintf(stderr, "pawvilla: --scene %s: no scene of that name (%s)\n", options_.scene.c_str(),
+                         sceneNamesHint(*engine_).c_str());
+            return 2;
+        }
+        startScene = openSceneAfterStartup(*engine_, options_.scene);
+    }
     if (!engine_->loadScene(first)) {
         std::fprintf(stderr, "pawvilla: the first scene %s is not known\n", first.c_str());
         return 2;

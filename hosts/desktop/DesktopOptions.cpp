@@ -18,7 +18,10 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
         ->check(CLI::NonNegativeNumber);
     app.add_option("--script", o.script,
                    "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), "
-                   "pause, resume, back, quit");
+                   "drag <node> <x> <y>, drag <node> to <node>, pause, resume, back, quit");
+    app.add_option("--scene", o.scene,
+                   "Open this scene once start-up is done, as if you went there from the level "
+                   "(e.g. FishPuzzleScene, TangramScene)");
     app.add_flag("--offscreen", o.offscreen,
                  "No window: draw in memory with the software renderer (for --screenshot)");
     app.add_flag("--software", o.software, "Use the software renderer in the window too");

@@ -13,6 +13,7 @@ struct DesktopOptions {
     double after = 3.0;
     double runFor = 0;       // quit after this many seconds of game time (0: never)
     std::string script;      // timed steps ("<seconds> tap <node>", ...)
+    std::string scene;       // opened once start-up is done, with the level behind it
     bool offscreen = false;  // no window: draw into memory with the software renderer
     bool software = false;   // the software renderer in the window too
     int width = 0;           // offscreen picture size (0: the logical size)

@@ -2,6 +2,7 @@
 // looked at afterwards with `pawvilla-cli prefs dump`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -220,6 +221,67 @@ TEST_F(RunCli, ACorruptStoredDateDoesNotEndTheGame) {
               (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene"}));
     EXPECT_NE(r.err.find("yesterday"), std::string::npos) << "the broken value is reported: " << r.err;
     EXPECT_EQ(dateOf(dump(), "end_session_time"), at("2026-12-23T10:00:02"));
+}
+
+// The first signature gift, end to end: a new player sets up a cushion, comes back seven hours
+// later, the captain is there with his story, and his fish puzzle is solved by dragging bones.
+TEST_F(RunCli, TheFirstGiftCatComesAndItsFishPuzzleIsSolvedByDragging) {
+    auto r = run("2026-12-22T10:00:00", "40s",
+                 "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+                 "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n10 tap BackButton\n"
+                 "12 pause\n12 advance 7h\n12 resume\n"
+                 "20 tap GiftAcceptButton\n"
+                 // Each bone in turn is carried to its own place.
+                 "23 drag BonePosition_2 to BonePosition_0\n25 drag BonePosition_4 to BonePosition_1\n"
+                 "27 drag BonePosition_5 to BonePosition_2\n29 drag BonePosition_5 to BonePosition_4\n"
+                 "33 tap OkButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto shown = lines(r.out);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3], "scene TwoStoriedHouseScene");
+    EXPECT_EQ(shown[shown.size() - 2], "scene FishPuzzleScene");
+    EXPECT_EQ(shown.back(), "scene CatDetailsScene");
+
+    auto saved = dump();
+    EXPECT_EQ(saved.at("gift_item_status_FishItem").at("value"), 2);
+    EXPECT_EQ(saved.at("is_first_minigame_finished").at("value"), 1);
+    // The puzzle was finished at about five in the afternoon: the next gift is due eighteen hours on.
+    const DateTime next = dateOf(saved, "next_gift_item_time");
+    EXPECT_GT(next, at("2026-12-23T11:00:00"));
+    EXPECT_LT(next, at("2026-12-23T11:01:00"));
+    const auto planned =
+        nlohmann::json::parse(saved.at("saved_notifications").at("value").get<std::string>());
+    // The gift reminder (kind 2, the visitor) rings then.
+    int visitorReminders = 0;
+    for (const auto& n : planned.at("notifications"))
+        if (n.at("type") == 2) {
+            ++visitorReminders;
+            EXPECT_EQ(GameState::string2DateTime(n.at("scheduledTimeString")), next);
+        }
+    EXPECT_EQ(visitorReminders, 1);
+    const auto events = analyticsEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "c_finished_minigame"), events.end());
+}
+
+// Designers and tests go straight to a scene; the way back leads to the level.
+TEST_F(RunCli, TheSceneOptionOpensAMinigameWithTheLevelBehindIt) {
+    ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
+    auto r = cli({"run", "--save", save, "--start", "2026-12-22T11:00:00", "--for", "3s", "--scene",
+                  "FishPuzzleScene", "--script", [&] {
+                      const std::string file = dir.file("back.txt");
+                      writeFile(file, "2 tap BackButton\n");
+                      return file;
+                  }()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene",
+                                        "scene FishPuzzleScene", "scene TwoStoriedHouseScene"}));
+
+    r = cli({"run", "--save", save, "--for", "1s", "--scene", "NoSuchScene"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("--scene NoSuchScene"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("FishPuzzleScene"), std::string::npos)
+        << "the message names the scenes there are: " << r.err;
 }
 
 }  // namespace

@@ -256,6 +256,33 @@ TEST(Gestures, ScriptedHoldIsALongPressAndPathsPickTheNodeBelowTheirOuterName) {
     EXPECT_EQ(te->holdNode("Nobody"), Engine::TapResult::NotFound);
 }
 
+// Scripts drag a node like a finger: pressed at its centre, moved over several frames, lifted
+// at the point or the other node's centre.
+TEST(Gestures, ScriptedDragMovesOverFramesToAPointOrANode) {
+    TestEngine te;
+    Node& root = te.openScene().root();
+    std::vector<std::string> journal;
+    box(root, "Piece", {200, 500}, {100, 100}).addComponent<GestureLog>().journal = &journal;
+    box(root, "Slot", {500, 520}, {100, 100});
+
+    EXPECT_EQ(te->dragNode("Piece", {320, 500}, 4), Engine::TapResult::Delivered);
+    te.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin", "drag 30"}));
+    te.frames(5);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"begin", "drag 30", "drag 60", "drag 90", "drag 120", "end"}));
+    EXPECT_FALSE(te->isPointerDown());
+
+    journal.clear();
+    EXPECT_EQ(te->dragNodeTo("Piece", "Slot"), Engine::TapResult::Delivered);
+    te.frames(Engine::kDragFrames + 2);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal.front(), "begin");
+    EXPECT_EQ(journal[journal.size() - 2], "drag 300");
+    EXPECT_EQ(journal.back(), "end");
+    EXPECT_EQ(te->dragNodeTo("Piece", "Nowhere"), Engine::TapResult::NotFound);
+}
+
 TEST(Gestures, ButtonShowsPressedOnlyWhileHeld) {
     TestEngine te;
     Node& root = te.openScene().root();

@@ -54,6 +54,20 @@ TEST(RunScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.steps[7].line, 10);
 }
 
+TEST(RunScriptTest, ADragGoesToAScreenPointOrToAnotherNode) {
+    auto script = parseRunScript(
+        "1 drag BonePosition_3 540 960.5\n"
+        "2 drag Holder A/Piece to Target/Slot 2\n");
+    ASSERT_FALSE(script.error) << *script.error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].action, ScriptAction::Drag);
+    EXPECT_EQ(script.steps[0].node, "BonePosition_3");
+    EXPECT_EQ(script.steps[0].toPoint, (Vec2{540, 960.5f}));
+    EXPECT_EQ(script.steps[0].toNode, "");
+    EXPECT_EQ(script.steps[1].node, "Holder A/Piece");
+    EXPECT_EQ(script.steps[1].toNode, "Target/Slot 2");
+}
+
 TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
     struct Case {
         const char* text;
@@ -71,6 +85,10 @@ TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
         {"1 advance 5m\n", "line 1: advance is for time away from the game"},
         {"1 pause\n2 resume\n3 advance 5m\n", "line 3: advance is for time away"},
         {"7\n", "line 1: a step is missing"},
+        {"1 drag Bone\n", "line 1: drag needs a node and where to"},
+        {"1 drag Bone 10\n", "line 1: drag needs a node and where to"},
+        {"1 drag Bone to\n", "line 1: drag needs a node and where to"},
+        {"1 drag 10 20\n", "line 1: drag needs a node and where to"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

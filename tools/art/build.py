@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates Pawvilla's vector art: items, bowls, rooms and the interface.
+"""Generates Pawvilla's vector art: items, bowls, rooms, the interface and the minigames.
 
     python3 tools/art/build.py            # everything, into assets/Images
     python3 tools/art/build.py items ui   # only some sections
@@ -21,7 +21,7 @@ from pawart import lint  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(HERE, "..", ".."))
 IMAGES = os.path.join(REPO, "assets", "Images")
-OWNED = ("Items", "Bowls", "Levels", "Service")
+OWNED = ("Items", "Bowls", "Levels", "Service", "Minigames")
 
 
 class Writer:
@@ -77,7 +77,7 @@ def check_disk():
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("sections", nargs="*", default=[], help="items bowls rooms ui (default: all)")
+    ap.add_argument("sections", nargs="*", default=[], help="items bowls rooms ui minigames (default: all)")
     ap.add_argument("--check", action="store_true", help="only lint the pictures on disk")
     ap.add_argument("--out", default=IMAGES)
     args = ap.parse_args()
@@ -89,9 +89,9 @@ def main():
         print("%d problem(s)" % len(problems))
         return 1 if problems else 0
 
-    from pawart import items_out, bowls, rooms, ui, docs  # noqa: E402
+    from pawart import items_out, bowls, rooms, ui, docs, minigames  # noqa: E402
 
-    sections = args.sections or ["items", "bowls", "rooms", "ui"]
+    sections = args.sections or ["items", "bowls", "rooms", "ui", "minigames"]
     w = Writer(args.out)
     counts = {}
     if "items" in sections:
@@ -106,6 +106,9 @@ def main():
     if "ui" in sections:
         counts["ui"] = ui.write(w)
         w.prune("Service")
+    if "minigames" in sections:
+        counts["minigames"] = minigames.write(w)
+        w.prune("Minigames")
     if "items" in sections or "rooms" in sections:
         docs.update(os.path.join(REPO, "docs", "art.md"))
     for p in w.problems:

@@ -154,13 +154,14 @@ class RoomsTest(unittest.TestCase):
 class FreshnessTest(unittest.TestCase):
     def test_committed_pictures_match_the_generator(self):
         """A rebuild writes exactly what is committed (nobody edited a picture by hand)."""
-        from pawart import bowls, ui
+        from pawart import bowls, ui, minigames
         with tempfile.TemporaryDirectory() as tmp:
             w = build.Writer(tmp)
             items_out.write(w)
             bowls.write(w)
             rooms.write(w)
             ui.write(w)
+            minigames.write(w)
             self.assertEqual(w.problems, [])
             for path in sorted(w.written):
                 rel = os.path.relpath(path, tmp)

@@ -1,0 +1,29 @@
+#include "game/minigames/MinigameScenes.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "game/minigames/GiftItemDialog.h"
+#include "game/minigames/GiftItemGenerator.h"
+#include "game/minigames/MinigameScreen.h"
+#include "game/minigames/fishpuzzle/FishPuzzleScene.h"
+#include "game/ui/dialogs/DialogComponents.h"
+
+namespace pawvilla::MinigameScenes {
+
+void registerScenes(Engine& engine) {
+    registerDialogComponents(engine.componentRegistry());
+    engine.componentRegistry().add<GiftItemDialog>("GiftItemDialog");
+    engine.registerScene(fishPuzzle, buildFishPuzzleScene);
+}
+
+void addToLevel(Scene& scene) {
+    scene.root().createChild("GiftItemGenerator").addComponent<GiftItemGenerator>();
+}
+
+}  // namespace pawvilla::MinigameScenes

@@ -1,0 +1,39 @@
+#include "game/scenes/HostSteps.h"
+
+#include <memory>
+
+#include "game/data/GameState.h"
+#include "game/data/SceneNames.h"
+#include "game/scenes/RunScript.h"
+
+namespace pawvilla {
+
+Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
+    switch (step.action) {
+        case ScriptAction::Hold:
+            return engine.holdNode(step.node);
+        case ScriptAction::Drag:
+            return step.toNode.empty() ? engine.dragNode(step.node, step.toPoint)
+                                       : engine.dragNodeTo(step.node, step.toNode);
+        default:
+            return engine.tapNode(step.node);
+    }
+}
+
+Subscription openSceneAfterStartup(Engine& engine, const std::string& scene) {
+    auto done = std::make_shared<bool>(false);
+    return engine.sceneChanged.subscribe([done, scene](const std::string&, const std::string& now) {
+        if (*done || now != GameState::getLevel()) return;
+        *done = true;
+        if (now != scene) GameState::showScene(scene, true, false);
+    });
+}
+
+std::string sceneNamesHint(const Engine& engine) {
+    std::string names;
+    for (const auto& name : engine.registeredSceneNames())
+        if (name != SceneNames::loader) names += (names.empty() ? "" : ", ") + name;
+    return "scenes: " + names + ", or a level such as " + SceneNames::twoStoriedHouse;
+}
+
+}  // namespace pawvilla

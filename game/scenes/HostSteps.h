@@ -1,0 +1,23 @@
+#pragma once
+// What both hosts do the same way for automation: carry out a script's touch steps on the engine
+// and open a named scene once start-up is over (the `--scene` option).
+#include <string>
+
+#include "base/Event.h"
+#include "engine/Engine.h"
+
+namespace pawvilla {
+
+struct ScriptStep;
+
+// A tap, hold or drag step, through the engine's own input path.
+Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step);
+
+// Opens `scene` as soon as the active level is first shown, as if the player had gone there from
+// the level: the way back leads to the level. Nothing happens after the subscription is dropped.
+[[nodiscard]] Subscription openSceneAfterStartup(Engine& engine, const std::string& scene);
+
+// "scenes: AlbumScene, ..., or a level such as TwoStoriedHouseScene", for error messages.
+std::string sceneNamesHint(const Engine& engine);
+
+}  // namespace pawvilla

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Writes the gift dialogs' templates: the gift offer and the end of a minigame.
+
+    python3 tools/minigames/dialogs.py
+
+Both follow the frame of the game's message dialog (shadow, panel, close button, the cat on
+the panel's corner). The output is committed; run this after changing it and commit both.
+"""
+
+import json
+import os
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(REPO, "assets", "Templates", "Minigames")
+COCOA = [0.36, 0.24, 0.18, 1]
+
+
+def text(name, size, pos, font, color=COCOA, bold=False, key=None, min_font=24, align=None):
+    comps = [{"type": "Text", "fontSize": font, "color": color, "bestFit": True, "minFontSize": min_font}]
+    if bold:
+        comps[0]["fontStyle"] = "Bold"
+    if align:
+        comps[0]["alignV"] = align
+    if key:
+        comps.append({"type": "DialogText", "key": key})
+    return {"name": name, "size": size, "position": pos, "components": comps}
+
+
+def pill_button(name, key, pos, colour="green", size=(380, 120)):
+    shade = {"green": [0.25, 0.38, 0.2, 0.45], "yellow": [0.45, 0.32, 0.1, 0.45]}[colour]
+
+    def label(n, dy, c):
+        return {"name": n, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-48, -36], "position": [0, dy],
+                "components": [{"type": "Text", "fontSize": 52, "fontStyle": "Bold", "color": c, "bestFit": True,
+                                "minFontSize": 28}, {"type": "DialogText", "key": key}]}
+
+    return {"name": name, "size": list(size), "position": pos,
+            "components": [{"type": "Image", "sprite": "Images/Service/button_%s" % colour},
+                           {"type": "Button", "pressedSprite": "Images/Service/button_%s_pressed" % colour}],
+            "children": [label("LabelShadow", 0, shade), label("Label", 4, [1, 1, 1, 1])]}
+
+
+def frame(name, components, panel_children, panel_size):
+    return {
+        "name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+        "components": [
+            {"type": "HideDialogScript", "closeButton": "Message/CloseButton", "container": "Message/Panel"},
+            {"type": "DialogAnimations", "cat": "CatContainer", "shadow": "Shadow", "message": "Message",
+             "hideDialog": "."},
+        ] + components,
+        "children": [
+            {"template": "Templates/Dialogs/Parts/Shadow"},
+            {"name": "Message", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+             "components": [{"type": "CanvasGroup"}],
+             "children": [
+                 {"name": "Panel", "size": panel_size, "position": [0, -80],
+                  "components": [{"type": "Image", "sprite": "Images/Dialogs/dialog_panel"}],
+                  "children": panel_children},
+                 {"template": "Templates/Dialogs/Parts/CloseButton"},
+             ]},
+            {"template": "Templates/Dialogs/Parts/Cat"},
+        ],
+    }
+
+
+def gift_picture(pos, size=190):
+    return {"name": "GiftFrame", "size": [size + 60, size + 60], "position": pos,
+            "components": [{"type": "Image", "sprite": "Images/Minigames/gift_glow", "raycastTarget": False}],
+            "children": [{"name": "GiftPicture", "size": [size, size],
+                          "components": [{"type": "Image", "sprite": "Images/Gifts/FishItem", "preserveAspect": True,
+                                          "raycastTarget": False}]}]}
+
+
+def gift_dialog():
+    children = [
+        {"name": "NameRibbon", "size": [520, 110], "position": [90, 330],
+         "components": [{"type": "Image", "sprite": "Images/Service/ribbon", "raycastTarget": False}],
+         "children": [text("NameText", [380, 64], [0, 8], 48, [1, 1, 1, 1], bold=True)]},
+        gift_picture([290, 150]),
+        text("DescriptionText", [760, 300], [-40, 20], 44, min_font=24),
+        pill_button("GiftAcceptButton", "Minigames_Open", [0, -250]),
+    ]
+    return frame("GiftItemDialog", [{
+        "type": "GiftItemDialog", "name": "Message/Panel/NameRibbon/NameText", "catImage": "CatContainer/CatImage",
+        "catFrame": "CatContainer", "giftImage": "Message/Panel/GiftFrame/GiftPicture",
+        "description": "Message/Panel/DescriptionText", "acceptButton": "Message/Panel/GiftAcceptButton"}],
+        children, [900, 760])
+
+
+def end_dialog():
+    children = [
+        {"name": "Title", "size": [560, 100], "position": [90, 300],
+         "components": [{"type": "Image", "sprite": "Images/Service/ribbon", "raycastTarget": False}],
+         "children": [text("TitleText", [420, 60], [0, 8], 46, [1, 1, 1, 1], bold=True, key="Minigames_Solved")]},
+        gift_picture([0, 120], 210),
+        text("MessageText", [760, 180], [0, -100], 42, min_font=24),
+        pill_button("OkButton", "Dialogs_Ok", [0, -270], size=(300, 120)),
+    ]
+    return frame("EndMinigameDialog", [{
+        "type": "PopUpMessage", "imageContainer": "CatContainer", "catImage": "CatContainer/CatImage",
+        "messageText": "Message/Panel/MessageText", "closeButton": "Message/Panel/OkButton"}],
+        children, [900, 800])
+
+
+def main():
+    for name, doc in (("GiftItemDialog", gift_dialog()), ("EndMinigameDialog", end_dialog())):
+        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
+            json.dump(doc, fh, indent=2)
+            fh.write("\n")
+
+
+if __name__ == "__main__":
+    main()
