@@ -171,6 +171,14 @@ public:
     static bool isFirstMinigameFinished();
     static void onFirstMinigameFinished();
 
+    // --- Tangram (game/data/GameStateMinigames.cpp) ---
+    // The model in play, "" before the first.
+    static std::string getLastTangram();
+    // A new model is in play: it is not finished until its end sequence.
+    static void setLastTangram(const std::string& id);
+    static bool isTangramFinished();
+    static void onTangramFinished();
+
     // --- Cat roster (read-only game data, loaded on first use) ---
     static const std::vector<std::shared_ptr<Cat>>& getAllCats();
     // Null for an id the roster does not know.

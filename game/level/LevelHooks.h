@@ -25,6 +25,10 @@ struct LevelHooks {
     std::function<void()> checkNotifications;
     // Opens the goods list as the shop or as the storage.
     std::function<void(SceneType type)> openGoodsList;
+    // Opens the storage at this goods, highlighted (a reward just handed over).
+    std::function<void(const std::string& goodsId)> showInStorage;
+    // The advertising has an interstitial ready to show (offers that would be cut short wait).
+    std::function<bool()> isInterstitialReady;
 };
 
 LevelHooks& levelHooks();

@@ -12,6 +12,9 @@
 #include "game/minigames/GiftItemGenerator.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/fishpuzzle/FishPuzzleScene.h"
+#include "game/minigames/tangram/TangramManager.h"
+#include "game/minigames/tangram/TangramModel.h"
+#include "game/minigames/tangram/TangramScene.h"
 #include "game/ui/dialogs/DialogComponents.h"
 
 namespace pawvilla::MinigameScenes {
@@ -20,10 +23,15 @@ void registerScenes(Engine& engine) {
     registerDialogComponents(engine.componentRegistry());
     engine.componentRegistry().add<GiftItemDialog>("GiftItemDialog");
     engine.registerScene(fishPuzzle, buildFishPuzzleScene);
+    engine.componentRegistry().add<Target>("Target");
+    engine.componentRegistry().add<TangramModel>("TangramModel");
+    engine.componentRegistry().add<OpenSceneOnClick>("OpenSceneOnClick");
+    engine.registerScene(tangram, buildTangramScene);
 }
 
 void addToLevel(Scene& scene) {
     scene.root().createChild("GiftItemGenerator").addComponent<GiftItemGenerator>();
+    scene.root().createChild("TangramManager").addComponent<TangramManager>();
 }
 
 }  // namespace pawvilla::MinigameScenes

@@ -28,6 +28,18 @@ void MinigameCloseButton::awake() {
     });
 }
 
+void OpenSceneOnClick::loadFields(FieldReader& fields) {
+    scene = fields.string("scene");
+}
+
+void OpenSceneOnClick::start() {
+    Button* b = node().getComponent<Button>();
+    if (!b) return;
+    click_ = b->onClick.subscribe([this] {
+        if (!scene.empty()) GameState::showScene(scene, true, false);
+    });
+}
+
 namespace MinigameScreen {
 
 using namespace kit;

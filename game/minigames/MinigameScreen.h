@@ -20,6 +20,18 @@ private:
     Subscription click_;
 };
 
+// Opens `scene` when its button is pressed, with the scene shown now kept for the way back (an
+// offer dialog's confirm button).
+class OpenSceneOnClick : public Component {
+public:
+    std::string scene;
+    void loadFields(FieldReader& fields) override;
+    void start() override;
+
+private:
+    Subscription click_;
+};
+
 namespace MinigameScreen {
 
 // Builds the frame into the scene and returns the play area (the whole screen below the title).

@@ -230,6 +230,11 @@ void registerShopComponents(ComponentRegistry& registry) {
         ObjectRenderer::setSceneType(type);
         GameState::showScene(SceneNames::shop, true, false);
     };
+    levelHooks().showInStorage = [](const std::string& goodsId) {
+        ObjectRenderer::spritesToShow = std::vector<std::string>{goodsId};
+        ObjectRenderer::setSceneType(SceneType::Storage);
+        GameState::showScene(SceneNames::shop, false, true);
+    };
     registry.add<GoodsFilter>("GoodsFilter");
     registry.add<SceneTypeSelector>("SceneTypeSelector");
     registry.add<FoodRating>("FoodRating");

@@ -211,6 +211,119 @@ def fish_outline(p, w, h):
         p.star(x, y, r, "butter", inner=0.4, sw=3)
 
 
+# ---------------------------------------------------------------------------
+# Tangram
+
+from . import tangram_models as tm  # noqa: E402
+
+TU = tm.UNIT
+PIECE_MARGIN = 6
+MODEL_MARGIN = 12
+
+
+def _piece_path(p, pts, c, sw=4):
+    p.poly(pts, c, kind="v", round_r=5, sw=sw, amount=0.2)
+
+
+def _canvas_of(points, margin):
+    xs = [q[0] for q in points]
+    ys = [q[1] for q in points]
+    return min(xs), min(ys), max(xs), max(ys), (max(xs) - min(xs)) * TU + 2 * margin, \
+        (max(ys) - min(ys)) * TU + 2 * margin
+
+
+def _to_svg(pts, x0, y1, margin):
+    """Tangram units (y up) to picture px (y down)."""
+    return [((x - x0) * TU + margin, (y1 - y) * TU + margin) for x, y in pts]
+
+
+def _tangram_piece(name, shape, colour):
+    x0, y0, x1, y1, w, h = _canvas_of(tm.SHAPES[shape], PIECE_MARGIN)
+
+    @pic("Tangram/" + name, int(round(w)), int(round(h)))
+    def draw(p, pw, ph):
+        pts = _to_svg(tm.SHAPES[shape], x0, y1, PIECE_MARGIN)
+        _piece_path(p, pts, colour)
+        mx = sum(q[0] for q in pts) / len(pts)
+        my = sum(q[1] for q in pts) / len(pts)
+        p.gloss(mx - 8, my - 10, 22, 9, a=0.45)
+
+
+for _name, _shape, _colour in tm.PIECES:
+    _tangram_piece(_name, _shape, _colour)
+
+
+def _model_canvas(m):
+    x0, y0, x1, y1 = m.bounds()
+    return x0, y0, x1, y1, (x1 - x0) * TU + 2 * MODEL_MARGIN, (y1 - y0) * TU + 2 * MODEL_MARGIN
+
+
+def _tangram_model(m):
+    x0, y0, x1, y1, w, h = _model_canvas(m)
+    size = (int(round(w)), int(round(h)))
+
+    @pic("Tangram/%s_outline" % m.name, *size)
+    def outline(p, pw, ph):
+        # The shadow of the picture: the pieces' union, without the lines between them.
+        for kind, corners in m.pieces:
+            pts = _to_svg(corners, x0, y1, MODEL_MARGIN)
+            # One solid colour, its own outline closing the seams between the pieces.
+            p.g.path(svg.poly_d(pts), fill="#d3c2b3", stroke="#d3c2b3", sw=3, stroke_linejoin="round")
+
+    @pic("Tangram/" + m.name, *size)
+    def finished(p, pw, ph):
+        used = {}
+        for kind, corners in m.pieces:
+            names = [(n, c) for n, s, c in tm.PIECES if s == kind]
+            n, c = names[used.get(kind, 0) % len(names)]
+            used[kind] = used.get(kind, 0) + 1
+            _piece_path(p, _to_svg(corners, x0, y1, MODEL_MARGIN), c)
+        for ex, ey in m.eyes:
+            (sx, sy), = _to_svg([(ex, ey)], x0, y1, MODEL_MARGIN)
+            p.g.ellipse(sx, sy, 9, 12, fill="#3b2a22")
+            p.g.circle(sx + 3, sy - 4, 3.5, fill="#ffffff")
+
+
+for _m in tm.MODELS:
+    _tangram_model(_m)
+
+
+@pic("tangram_bg", 1080, 1920)
+def tangram_bg(p, w, h):
+    g = p.g
+    g.rect(0, 0, w, h, fill=g.lin([(0, "#e9b884"), (1, "#c98d57")]))
+    # the planks of the table
+    for i, x in enumerate(range(0, w, 216)):
+        g.line(x, 0, x, h, stroke=mix("woodd", "#5a3e33", 0.3), sw=4, stroke_opacity="0.45")
+        for y in range((i * 397) % 500 + 120, h, 640):
+            p.stroke([(x + 60, y), (x + 110, y + 18), (x + 160, y)], mix("woodd", "#5a3e33", 0.2), sw=3, a=0.35)
+    # the drawing paper the picture lies on
+    g.rect(56, 396, 968, 780, rx=18, fill="#3b2a22", fill_opacity="0.18")
+    p.rbox(46, 380, 988, 780, 16, "#fffaf0", amp=1.0, sw=5)
+    for y in range(440, 1140, 60):
+        g.line(80, y, 1000, y, stroke="#b9d4e8", sw=2, stroke_opacity="0.6")
+    # two pins and a pencil
+    for x in (110, 970):
+        p.shadow(x + 4, 412, 18, 7)
+        g.circle(x, 402, 16, fill=p.grad("red", "r"), stroke=line_of("red"), stroke_width=3)
+    p.g.rect(60, 1230, 300, 30, rx=8, fill=p.grad("butter", "v"), stroke=line_of("butter"), stroke_width=3)
+    p.poly([(360, 1230), (400, 1245), (360, 1260)], "tan", round_r=2, sw=3)
+    # the tray the pieces wait in
+    g.rect(40, 1290, 1000, 560, rx=40, fill="#3b2a22", fill_opacity="0.16")
+    p.rbox(30, 1276, 1020, 560, 36, "#9fcbe0", amp=0.8, sw=5)
+
+
+@pic("btn_tangram", 160, 160)
+def btn_tangram(p, w, h):
+    p.soft_ellipse(80, 80, 78, 78, [(0, "#fff3a8", 0.7), (1, "#fff3a8", 0)])
+    x, y, r = ui.round_base(p, w, h, "teal")
+    s = r * 0.62
+    p.poly([(x - s, y + s * 0.7), (x + s * 0.1, y + s * 0.7), (x - s * 0.45, y + s * 0.15)], "rose", round_r=3, sw=3)
+    p.poly([(x - s * 0.3, y - s * 0.1), (x + s, y - s * 0.1), (x + s * 0.35, y + s * 0.55)], "butter", round_r=3, sw=3)
+    p.poly([(x - s * 0.7, y - s * 0.9), (x + s * 0.3, y - s * 0.9), (x - s * 0.2, y - s * 0.2)], "leaf", round_r=3,
+           sw=3)
+
+
 def write(w):
     n = 0
     for name, (fn, pw, ph) in PICTURES.items():

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the gift dialogs' templates: the gift offer and the end of a minigame.
+"""Writes the minigames' templates: the gift offer, the end of a minigame, the Tangram replay offer
+and the Tangram models (their slots come from the models in tools/art/pawart/tangram_models.py).
 
     python3 tools/minigames/dialogs.py
 
@@ -9,6 +10,7 @@ the panel's corner). The output is committed; run this after changing it and com
 
 import json
 import os
+import sys
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(REPO, "assets", "Templates", "Minigames")
@@ -102,11 +104,73 @@ def end_dialog():
         children, [900, 800])
 
 
+def tangram_models():
+    """One template per tangram model: its outline, its finished picture and its slots."""
+    sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+    from pawart import tangram_models as tm
+    out = {}
+    for m in tm.MODELS:
+        m.check()
+        x0, y0, x1, y1 = m.bounds()
+        margin = 12
+        size = [round((x1 - x0) * tm.UNIT + 2 * margin, 2), round((y1 - y0) * tm.UNIT + 2 * margin, 2)]
+        children = []
+        first_of_kind = {}
+        for i, slot in enumerate(tm.slots(m)):
+            target = {"type": "Target", "figures": slot["figures"]}
+            # The second of two like pieces counts only with the first one in place.
+            if slot["kind"] in first_of_kind:
+                target["dependency"] = first_of_kind[slot["kind"]]
+            else:
+                first_of_kind[slot["kind"]] = "Target_%d" % i
+            children.append({"name": "Target_%d" % i, "size": [12, 12], "position": slot["position"],
+                             "components": [target]})
+        out[m.name] = {
+            "name": m.name, "size": size,
+            "components": [
+                {"type": "Image", "sprite": "Images/Minigames/Tangram/%s_outline" % m.name, "raycastTarget": False},
+                {"type": "TangramModel", "img": "Images/Minigames/Tangram/%s" % m.name, "yReflect": False},
+            ],
+            "children": children,
+        }
+    return out
+
+
+def tangram_offer():
+    children = [
+        {"name": "Title", "size": [560, 100], "position": [90, 250],
+         "components": [{"type": "Image", "sprite": "Images/Service/ribbon", "raycastTarget": False}],
+         "children": [text("TitleText", [420, 60], [0, 8], 46, [1, 1, 1, 1], bold=True, key="Minigames_TangramTitle")]},
+        text("MessageText", [760, 250], [0, 20], 44, min_font=24),
+        pill_button("PlayButton", "Minigames_Play", [0, -210]),
+    ]
+    doc = frame("TangramOfferDialog", [{
+        "type": "PopUpMessage", "imageContainer": "CatContainer", "catImage": "CatContainer/CatImage",
+        "messageText": "Message/Panel/MessageText", "closeButton": "Message/Panel/PlayButton"}],
+        children, [900, 660])
+    doc["children"][1]["children"][0]["children"][2]["components"].append(
+        {"type": "OpenSceneOnClick", "scene": "TangramScene"})
+    return doc
+
+
 def main():
-    for name, doc in (("GiftItemDialog", gift_dialog()), ("EndMinigameDialog", end_dialog())):
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
-            json.dump(doc, fh, indent=2)
-            fh.write("\n")
+    for name, doc in (("GiftItemDialog", gift_dialog()), ("EndMinigameDialog", end_dialog()),
+                      ("TangramOfferDialog", tangram_offer())):
+        write(os.path.join(OUT, name + ".json"), doc)
+    folder = os.path.join(OUT, "Tangram")
+    os.makedirs(folder, exist_ok=True)
+    models = tangram_models()
+    for old in os.listdir(folder):
+        if old.endswith(".json") and old[:-5] not in models:
+            os.remove(os.path.join(folder, old))
+    for name, doc in models.items():
+        write(os.path.join(folder, name + ".json"), doc)
+
+
+def write(path, doc):
+    with open(path, "w", encoding="utf-8") as fh:
+        json.dump(doc, fh, indent=2)
+        fh.write("\n")
 
 
 if __name__ == "__main__":
