@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -282,6 +283,32 @@ TEST_F(RunCli, TheSceneOptionOpensAMinigameWithTheLevelBehindIt) {
     EXPECT_NE(r.err.find("--scene NoSuchScene"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("FishPuzzleScene"), std::string::npos)
         << "the message names the scenes there are: " << r.err;
+}
+
+// The Tangram played to the end by a script: each piece turned with taps and dragged into its slot.
+TEST_F(RunCli, TheTangramIsSolvedByTapsAndDrags) {
+    for (auto [key, flag, value] : {std::tuple{"is_terms_of_use_accepted", "--int", "1"},
+                                    std::tuple{"gift_item_status_TangramItem", "--int", "1"},
+                                    std::tuple{"last_tangram", "--string", "CatBox"}})
+        ASSERT_EQ(cli({"prefs", "set", key, flag, value, "--save", save}).exitCode, 0);
+    const std::string file = dir.file("tangram.txt");
+    writeFile(
+        file,
+        "2 tap tangram_large_1\n2.2 tap tangram_large_1\n2.4 tap tangram_large_1\n"
+        "3 drag tangram_large_1 to Target_1\n4 drag tangram_large_2 to Target_0\n"
+        "5 tap tangram_medium\n5.5 drag tangram_medium to Target_2\n"
+        "6 tap tangram_parallelogram\n6.5 drag tangram_parallelogram to Target_3\n"
+        "7 tap tangram_small_2\n7.2 tap tangram_small_2\n7.4 tap tangram_small_2\n7.6 tap tangram_small_2\n"
+        "7.8 tap tangram_small_2\n8.5 drag tangram_small_2 to Target_4\n"
+        "9 drag tangram_small_1 to Target_6\n9.5 drag tangram_square to Target_5\n12 tap OkButton\n");
+    auto r = cli({"run", "--save", save, "--start", "2026-12-22T10:00:00", "--scene", "TangramScene",
+                  "--script", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back(), "scene CatDetailsScene");
+    auto saved = dump();
+    EXPECT_EQ(saved.at("gift_item_status_TangramItem").at("value"), 2);
+    EXPECT_EQ(saved.at("is_tangram_finished").at("value"), 1);
+    EXPECT_EQ(dateOf(saved, "first_tangram_finished_time").date(), at("2026-12-22T00:00:00"));
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ void Figure::onTap(const PointerEventData&) {
 void Figure::onDragBegin(const PointerEventData& e) {
     if (forceMoving) return;
     dragging = true;
-    prevPos = e.position;
+    // From where the finger went down: the piece stays under it, though the drag is only known
+    // once the finger has moved a little.
+    prevPos = e.pressPosition;
     node().setAsLastSibling();
     onStartDragEvent();
 }
