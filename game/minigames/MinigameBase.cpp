@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "game/cats/Cat.h"
@@ -33,8 +34,8 @@ void MinigameBase::minigameClosed() {
                             {{"gift", giftItem}, {"scene", engine().currentSceneName()}});
 }
 
-Node* MinigameBase::showEndDialog(const Cat& cat, const std::string& message,
-                                  std::function<void()> onClosed) {
+Node* MinigameBase::showEndDialog(const Cat& cat, const std::string& message, std::function<void()> onClosed,
+                                  SpriteRef reward) {
     DialogManager* host = DialogManager::instance();
     std::unique_ptr<Node> dialog = host ? host->createDialog(endDialogTemplate) : nullptr;
     if (!dialog) {
@@ -51,6 +52,9 @@ Node* MinigameBase::showEndDialog(const Cat& cat, const std::string& message,
             if (onClosed) onClosed();
         });
     }
+    if (Node* picture = dialog->findDescendant("GiftPicture"))
+        if (Image* image = picture->getComponent<Image>())
+            if (SpriteRef shown = reward ? reward : cat.getGiftItem()) image->setSprite(shown);
     Node* parent = canvas ? canvas.get() : &engine().currentScene()->root();
     return parent->addChild(std::move(dialog));
 }

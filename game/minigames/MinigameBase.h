@@ -9,6 +9,7 @@
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Sprite.h"
 
 namespace pawvilla {
 
@@ -41,7 +42,9 @@ protected:
     static void openCatDetails(std::shared_ptr<Cat> cat);
     // The end dialog with `cat`'s picture and `message`, under the canvas; null when it could not
     // be made. `onClosed` runs when it is gone.
-    Node* showEndDialog(const Cat& cat, const std::string& message, std::function<void()> onClosed);
+    // `reward` is the picture of what the player gets (the cat's gift when null).
+    Node* showEndDialog(const Cat& cat, const std::string& message, std::function<void()> onClosed,
+                        SpriteRef reward = nullptr);
 
 private:
     bool finished_ = false;

@@ -231,7 +231,7 @@ void registerShopComponents(ComponentRegistry& registry) {
         GameState::showScene(SceneNames::shop, true, false);
     };
     levelHooks().showInStorage = [](const std::string& goodsId) {
-        ObjectRenderer::spritesToShow = std::vector<std::string>{goodsId};
+        ObjectRenderer::spritesToShow() = std::vector<std::string>{goodsId};
         ObjectRenderer::setSceneType(SceneType::Storage);
         GameState::showScene(SceneNames::shop, false, true);
     };

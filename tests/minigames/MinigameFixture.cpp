@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "engine/Node.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/data/PlacedItemContainer.h"
@@ -15,7 +16,7 @@
 namespace pawvilla {
 
 MinigameTest::MinigameTest() {
-    forgetGameProcessState();
+    gameContext().reset();
     remote = std::make_shared<MemoryRemoteSettings>();
     tp.remoteSettings = remote;
     tp.install();
@@ -33,7 +34,7 @@ MinigameTest::MinigameTest() {
 
 MinigameTest::~MinigameTest() {
     engine.reset();
-    forgetGameProcessState();
+    gameContext().reset();
 }
 
 void MinigameTest::furnish(const std::vector<std::pair<std::string, std::string>>& placeAndItem) {

@@ -7,6 +7,8 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/cats/Cat.h"
+#include "game/data/GameState.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/fishpuzzle/BonesListener.h"
 #include "game/ui/ScreenKit.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr char kFolder[] = "Images/Minigames/Fish/";
 constexpr int kBones = 6;
+constexpr int kCaptainId = 1003;
 // The width of one bone place; the skeleton's pieces are cut at these steps.
 constexpr float kPlaceWidth = 160;
 // Which bone lies at each place when the puzzle opens: none at its own place, and far enough
@@ -80,6 +83,16 @@ void buildFishPuzzleScene(Scene& scene) {
     game.bonesContainer = &row;
     game.skeleton = &skeleton;
     game.outline = &outlineImage;
+
+    // The captain watches from the deck.
+    if (auto captain = GameState::getCatById(kCaptainId))
+        if (SpriteRef portrait = captain->getImage()) {
+            Image& watching =
+                picture(area(play, "Presenter", {0.6f, 0.0f}, {0.98f, 0.2f}), "", Color::clear());
+            watching.setSprite(portrait);
+            watching.setColor(Color::white());
+            watching.setPreserveAspect(true);
+        }
 
     Button& left = iconButton(play, "LeftArrow", "", {0.3f, 0.2f}, 0.17f, "Images/Minigames/btn_left", peach);
     Button& right =

@@ -123,10 +123,16 @@ Routine TangramController::finishingScript() {
         co_return;
     }
     Ref<TangramController> self(this);
-    showEndDialog(*mei, localizedText(catHead ? "Minigames_22" : "Minigames_21"), [self, catHead] {
-        if (TangramController* live = self.get(); live && !live->node().isDestroyingInHierarchy())
-            live->replayReward(catHead);
-    });
+    const SpriteRef reward = engine().resources().findSprite(
+        catHead ? std::string("Images/Items/") + kCatHeadBed + "/" + kCatHeadBed + "_icon"
+                : "Images/Service/exchange_money_2");
+    showEndDialog(
+        *mei, localizedText(catHead ? "Minigames_22" : "Minigames_21"),
+        [self, catHead] {
+            if (TangramController* live = self.get(); live && !live->node().isDestroyingInHierarchy())
+                live->replayReward(catHead);
+        },
+        reward);
 }
 
 void TangramController::replayReward(bool catHead) {
