@@ -3,8 +3,10 @@
 // "Open", starts the game on it. The game plans it: a timer of the user's service manager (or
 // the running game itself) starts this program with the notification's file.
 #include <gio/gio.h>
+#include <sys/wait.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -96,15 +98,25 @@ bool startGame(const Payload& p) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     GError* error = nullptr;
+    GPid game = 0;
     // Straight from the argument list: no shell sees the data.
-    const gboolean ok =
-        g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error);
+    const gboolean ok = g_spawn_async(nullptr, argv.data(), nullptr,
+                                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr,
+                                      nullptr, &game, &error);
     if (!ok) {
         std::fprintf(stderr, "pawvilla-notify: cannot start the game (%s): %s\n", args[0].c_str(),
                      error ? error->message : "unknown error");
         g_clear_error(&error);
+        return false;
     }
-    return ok;
+    // The timer's service ends when this program does, and the service manager then stops every
+    // process of it: the game it started would be closed the moment it opens. So this program
+    // stays until the player leaves the game.
+    int status = 0;
+    while (waitpid(game, &status, 0) < 0 && errno == EINTR) {
+    }
+    g_spawn_close_pid(game);
+    return true;
 }
 
 }  // namespace
@@ -138,10 +150,11 @@ int main(int argc, char** argv) {
 
     Waiting waiting;
     waiting.loop = g_main_loop_new(nullptr, FALSE);
-    // Listen before asking, so an answer that comes at once is not missed.
+    // Listen before asking, so an answer that comes at once is not missed. Only the notification
+    // service's own answers count: any program on the bus can send a signal of that name.
     const guint subscription = g_dbus_connection_signal_subscribe(
-        bus, nullptr, "org.freedesktop.Notifications", nullptr, "/org/freedesktop/Notifications", nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE, onSignal, &waiting, nullptr);
+        bus, "org.freedesktop.Notifications", "org.freedesktop.Notifications", nullptr,
+        "/org/freedesktop/Notifications", nullptr, G_DBUS_SIGNAL_FLAGS_NONE, onSignal, &waiting, nullptr);
 
     GVariantBuilder actions;
     g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));

@@ -1,8 +1,8 @@
 // A notification server for tests: owns org.freedesktop.Notifications on the session bus it is
 // given, writes each notification it is asked to show as one JSON line to a file, and answers
-// the way the test asked: the player picks "Open", or the notification is dismissed.
+// the way the test asked: the player picks "Open", the notification is dismissed, or no answer.
 //
-//   fake-notification-server RECORD_FILE open|close
+//   fake-notification-server RECORD_FILE open|close|wait
 #include <gio/gio.h>
 
 #include <cstdio>
@@ -31,6 +31,7 @@ const char* introspection = R"(<node>
 struct Server {
     std::string record;
     bool open = true;
+    bool silent = false;
     GDBusConnection* bus = nullptr;
     guint32 lastId = 6;
 };
@@ -81,7 +82,7 @@ void onCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gc
         }
         ++s->lastId;
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", s->lastId));
-        g_timeout_add(50, answer, s);
+        if (!s->silent) g_timeout_add(50, answer, s);
     } else if (g_strcmp0(method, "GetCapabilities") == 0) {
         const gchar* caps[] = {"actions", "body", nullptr};
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", caps));
@@ -110,12 +111,13 @@ void onNameLost(GDBusConnection*, const gchar*, gpointer) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: fake-notification-server RECORD_FILE open|close\n");
+        std::fprintf(stderr, "usage: fake-notification-server RECORD_FILE open|close|wait\n");
         return 2;
     }
     Server s;
     s.record = argv[1];
     s.open = std::string(argv[2]) == "open";
+    s.silent = std::string(argv[2]) == "wait";
     GError* error = nullptr;
     s.bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!s.bus) {

@@ -118,12 +118,13 @@ protected:
     }
 
     // A notification file as the game writes it; the game is a shell line that notes its arguments.
-    std::string writePayload(const std::string& intent) {
+    // The game may take its time before it notes anything (`before`, a shell line).
+    std::string writePayload(const std::string& intent, const std::string& before = "") {
         const std::string path = dir_.file("7.json");
         std::ofstream(path) << R"({"id": 7, "title": "Pawvilla", "text": "Les bols sont vides \"vite\"", )"
                             << R"("icon": "/tmp/pawvilla.svg", "intentData": )" << intent
-                            << R"(, "open": ["/bin/sh", "-c", )"
-                            << R"("printf '%s\\n' \"$@\" > )" << dir_.file("game-args") << R"(", "game"]})";
+                            << R"(, "open": ["/bin/sh", "-c", ")" << before << R"(printf '%s\\n' \"$@\" > )"
+                            << dir_.file("game-args") << R"(", "game"]})";
         return path;
     }
 
@@ -163,6 +164,36 @@ TEST_F(NotifyBusTest, ShowsTheNotificationAndOpenStartsTheGameOnIt) {
         waitForFile(dir_.file("game-args")),
         "--notification\n7\n--notification-data\n{\"sceneName\":\"currentLevel\",\"objectToClick\":\"$(id); "
         "x\"}\n");
+}
+
+// A timer's service ends with pawvilla-notify, and the service manager then stops all that the
+// service started: pawvilla-notify must not end before the game it opened does.
+TEST_F(NotifyBusTest, OpenStaysUntilTheGameItStartedEnds) {
+    startServer("open");
+    // The game lets go of the test's output pipes at once, as a game started in the background
+    // would, so only pawvilla-notify itself keeps the test waiting.
+    const ProcessResult r = notify(writePayload("\"{}\"", "exec >/dev/null 2>&1; sleep 0.5; "));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(dir_.file("game-args")), "--notification\n7\n--notification-data\n{}\n");
+}
+
+TEST_F(NotifyBusTest, AnOpenSentByAnotherProgramOnTheBusStartsNothing) {
+    const std::string gdbus = findProgram("gdbus");
+    if (gdbus.empty()) GTEST_SKIP() << "gdbus is not installed (Debian package libglib2.0-bin)";
+    startServer("wait");
+    // While the notification is up, another program sends "Open" under the service's interface.
+    Background forger({"/bin/sh", "-c",
+                       "sleep 0.3; " + gdbus +
+                           " emit --session --object-path /org/freedesktop/Notifications --signal "
+                           "org.freedesktop.Notifications.ActionInvoked 'uint32 7' \"'default'\"; echo sent"},
+                      {"DBUS_SESSION_BUS_ADDRESS=" + address_});
+    const ProcessResult r = runProcess({PAWVILLA_NOTIFY, "--payload", writePayload("\"{}\""), "--wait", "1"},
+                                       "", {{"DBUS_SESSION_BUS_ADDRESS", address_}});
+    EXPECT_EQ(forger.line(), "sent");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(readFile(dir_.file("shown.jsonl")).find("Les bols"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("game-args")));
 }
 
 TEST_F(NotifyBusTest, ADismissedNotificationStartsNothing) {
