@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -51,6 +52,27 @@ std::string findNotifyProgram() {
     return "";
 }
 
+std::vector<std::string> reopenCommand(const DesktopOptions& options, const std::string& program) {
+    // The service manager starts the game from its own folder, not from where this run began:
+    // every file named on this run's command line goes over as a full path.
+    std::vector<std::string> command = {program};
+    if (!options.savePath.empty())
+        command.insert(command.end(), {"--save", fs::absolute(options.savePath).string()});
+    if (!options.settings.empty()) {
+        std::string lower = options.settings.substr(0, 8);
+        for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        std::string settings = options.settings;
+        if (lower.rfind("http://", 0) != 0 && lower != "https://") {
+            const bool fileUrl = settings.rfind("file://", 0) == 0;
+            settings = fs::absolute(fileUrl ? settings.substr(7) : settings).string();
+        }
+        command.insert(command.end(), {"--settings", settings});
+    }
+    if (!options.assets.empty())
+        command.insert(command.end(), {"--assets", fs::absolute(options.assets).string()});
+    return command;
+}
+
 std::shared_ptr<LocalNotifications> makeDesktopNotifications(const DesktopOptions& options,
                                                              const DesktopEnvironment& env,
                                                              std::shared_ptr<Clock> clock) {
@@ -72,14 +94,7 @@ std::shared_ptr<LocalNotifications> makeDesktopNotifications(const DesktopOption
             "planned but none can be shown (install the game with cmake --install)");
         c.notifyProgram = "pawvilla-notify";
     }
-    // "Open" starts this game again, on the same save and with the same tuning.
-    c.gameCommand = {programFile().string()};
-    if (!options.savePath.empty())
-        c.gameCommand.insert(c.gameCommand.end(), {"--save", fs::absolute(options.savePath).string()});
-    if (!options.settings.empty())
-        c.gameCommand.insert(c.gameCommand.end(), {"--settings", options.settings});
-    if (!options.assets.empty())
-        c.gameCommand.insert(c.gameCommand.end(), {"--assets", fs::absolute(options.assets).string()});
+    c.gameCommand = reopenCommand(options, programFile().string());
     const fs::path icon = env.assets / "desktop" / "pawvilla-256.png";
     c.icon = fs::exists(icon) ? icon.string() : "pawvilla";
     c.opened = opened;

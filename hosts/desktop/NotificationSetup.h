@@ -4,6 +4,7 @@
 // picks "Open". Automated runs (a script, a screenshot, a timed run) get none.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hosts/desktop/DesktopHost.h"
 #include "platform/Clock.h"
@@ -14,6 +15,10 @@ namespace pawvilla {
 std::shared_ptr<LocalNotifications> makeDesktopNotifications(const DesktopOptions& options,
                                                              const DesktopEnvironment& env,
                                                              std::shared_ptr<Clock> clock);
+
+// How "Open" starts this game again: the program, on the same save, tuning and assets, each
+// named by a full path (a web address of the tuning stays as it is).
+std::vector<std::string> reopenCommand(const DesktopOptions& options, const std::string& program);
 
 // pawvilla-notify beside the game, in the build tree, or on the PATH; empty when none is found.
 std::string findNotifyProgram();
