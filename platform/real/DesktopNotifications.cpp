@@ -170,13 +170,14 @@ std::vector<std::string> DesktopNotifications::showCommand(int32_t id) const {
 
 int32_t DesktopNotifications::schedule(const LocalNotification& n) {
     const int32_t id = nextId();
+    // A new id has no timer to stop.
+    timerSet_[id] = false;
     scheduleWithId(id, n);
     return id;
 }
 
 void DesktopNotifications::scheduleWithId(int32_t id, const LocalNotification& n) {
-    if (timersAvailable()) config_.runner->run({"systemctl", "--user", "stop", unitName(id) + ".timer"});
-    timerSet_[id] = false;
+    stopTimer(id);
     Payload p;
     p.title = n.title;
     p.text = n.text;
@@ -209,9 +210,17 @@ void DesktopNotifications::scheduleWithId(int32_t id, const LocalNotification& n
                    "); it is kept and shown if it comes due while the game runs");
 }
 
-void DesktopNotifications::cancel(int32_t id) {
-    if (timersAvailable()) config_.runner->run({"systemctl", "--user", "stop", unitName(id) + ".timer"});
+void DesktopNotifications::stopTimer(int32_t id) {
+    // Stopping a timer that is not there makes systemctl complain on the game's output, and
+    // every return cancels and plans the refill reminder: only a timer that may be set is stopped.
+    const auto known = timerSet_.find(id);
+    if (timersAvailable() && (known == timerSet_.end() || known->second))
+        config_.runner->run({"systemctl", "--user", "stop", unitName(id) + ".timer"});
     timerSet_[id] = false;
+}
+
+void DesktopNotifications::cancel(int32_t id) {
+    stopTimer(id);
     std::error_code ec;
     fs::remove(payloadPath(id), ec);
 }

@@ -60,6 +60,7 @@ private:
     int32_t nextId();
     std::vector<int32_t> storedIds() const;
     std::vector<std::string> showCommand(int32_t id) const;
+    void stopTimer(int32_t id);
 
     DesktopNotificationsConfig config_;
     mutable std::optional<bool> timers_;

@@ -136,6 +136,27 @@ TEST_F(DesktopNotificationsTest, ATimerOfTheUserServiceManagerShowsItLater) {
               0);
 }
 
+// systemctl complains on the game's output about a timer that is not there.
+TEST_F(DesktopNotificationsTest, OnlyATimerThatMayBeSetIsStopped) {
+    auto d = make();
+    auto stops = [&] {
+        std::vector<std::string> units;
+        for (const auto& a : manager->ran)
+            if (a.size() == 4 && a[2] == "stop") units.push_back(a[3]);
+        return units;
+    };
+    const int32_t id = d->schedule(note(at(12)));
+    EXPECT_TRUE(stops().empty()) << "a new id has no timer yet";
+    d->cancel(id);
+    d->cancel(id);
+    d->scheduleWithId(id, note(at(13)));
+    EXPECT_EQ(stops(), std::vector<std::string>{"pawvilla-notification-1.timer"});
+    // A notification of an earlier run may still have its timer.
+    d->cancel(40);
+    EXPECT_EQ(stops().back(), "pawvilla-notification-40.timer");
+    EXPECT_EQ(manager->activeTimers, std::set<std::string>{"pawvilla-notification-1.timer"});
+}
+
 TEST_F(DesktopNotificationsTest, IdsAreNeverGivenTwice) {
     auto d = make();
     const int32_t a = d->schedule(note(at(12)));
