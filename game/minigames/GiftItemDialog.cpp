@@ -35,10 +35,6 @@ void GiftItemDialog::setCat(std::shared_ptr<Cat> c) {
     if (Image* image = catImage.get()) {
         if (SpriteRef portrait = cat->getImage()) image->setSprite(portrait);
         image->setPreserveAspect(true);
-        if (cat->isUnique()) {
-            image->node().setSizeDelta({360, 360});
-            if (Node* frame = catFrame.get()) frame->setSizeDelta({360, 360});
-        }
     }
     if (Image* gift = giftImage.get())
         if (SpriteRef picture = cat->getGiftItem()) {

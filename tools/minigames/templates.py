@@ -79,7 +79,8 @@ def gift_dialog():
          "components": [{"type": "Image", "sprite": "Images/Service/ribbon", "raycastTarget": False}],
          "children": [text("NameText", [380, 64], [0, 8], 48, [1, 1, 1, 1], bold=True)]},
         gift_picture([290, 150]),
-        text("DescriptionText", [760, 300], [-40, 20], 44, min_font=24),
+        # Beside the gift, never under it.
+        text("DescriptionText", [560, 330], [-150, 10], 42, min_font=22),
         pill_button("GiftAcceptButton", "Minigames_Open", [0, -250]),
     ]
     return frame("GiftItemDialog", [{
