@@ -1,7 +1,7 @@
 #pragma once
 // Wall clock and uptime. `now()` is the device's local time (kind Local); `uptimeMillis()` counts
 // milliseconds since boot including sleep, so a change of the wall clock can be told apart from
-// time that really passed.
+// time that really passed; it is negative when the system cannot tell.
 #include <cstdint>
 
 #include "base/DateTime.h"

@@ -104,6 +104,8 @@ void CatGenerator::start() {
             HatPicker::setHats(level->hats);
     loadVisitors();
     startGeneration("", false);
+    // The sulking guest looks at the room once the time away has been replayed.
+    if (auto& smokey = levelHooks().updateSmokeyState) smokey();
 }
 
 void CatGenerator::onPause() {

@@ -8,6 +8,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "game/anticheat/AntiCheat.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
 #include "game/cats/CatRoster.h"
@@ -23,6 +24,7 @@
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/GoodsRegistration.h"
+#include "game/guests/Guests.h"
 #include "game/level/CatGenerator.h"
 #include "game/level/FoodDialog.h"
 #include "game/level/GlobalItemListener.h"
@@ -56,6 +58,8 @@ void addSceneServices(Scene& scene) {
     Node& root = scene.root();
     root.createChild("MainMusic").addComponent<MainMusic>();
     root.createChild("MainThreadQueue").addComponent<MainThreadQueuePump>();
+    // The clock guard first: the pause listener and the visits measure the time away after it.
+    root.createChild("AntiCheat").addComponent<AntiCheat>();
     root.createChild("GlobalPauseListener").addComponent<GlobalPauseListener>();
     root.createChild("NotificationManager").addComponent<NotificationManager>();
 }
@@ -153,6 +157,7 @@ void registerGameScenes(Engine& engine) {
     ComponentRegistry& registry = engine.componentRegistry();
     registerAudioComponents(registry);
     registry.add<GlobalPauseListener>("GlobalPauseListener");
+    registry.add<AntiCheat>("AntiCheat");
     registry.add<LevelLoader>("LevelLoader");
     registry.add<ConsentWindow>("ConsentWindow");
     registry.add<MainThreadQueuePump>("MainThreadQueuePump");
@@ -173,6 +178,7 @@ void registerGameScenes(Engine& engine) {
     });
     // Every level runs its visit generator.
     registerVisitGeneration();
+    registerGuests();
     engine.registerScene(SceneNames::shop, [](Scene& s) {
         addSceneServices(s);
         buildShopScene(s);

@@ -13,7 +13,7 @@ DateTime SystemClock::now() const {
 int64_t SystemClock::uptimeMillis() const {
     // BOOTTIME keeps counting while the machine sleeps, as the clock guard needs.
     timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) return -1;
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
 }
 
