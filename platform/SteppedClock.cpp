@@ -32,4 +32,8 @@ void SteppedClock::jumpWall(TimeSpan span) {
     extraWallTicks_.fetch_add(span.ticks);
 }
 
+void SteppedClock::reboot() {
+    extraUptimeTicks_.fetch_sub(uptimeMillis() * TimeSpan::TicksPerMillisecond);
+}
+
 }  // namespace pawvilla

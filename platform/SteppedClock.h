@@ -30,6 +30,8 @@ public:
     void advance(TimeSpan span);
     // The device clock was changed: only wall time moves.
     void jumpWall(TimeSpan span);
+    // The device restarted: the uptime starts again from zero now.
+    void reboot();
 
 private:
     // Ticks of the frames stepped so far, computed from the count so that 1/60 s never drifts.

@@ -24,6 +24,7 @@ MainMusic::MainMusic()
       unlockLockedBox(soundAt("Sounds/unlock")),
       catArrival(soundAt("Sounds/cat_arrival")),
       catLeft(soundAt("Sounds/cat_leaving")),
+      actorRevealed(soundAt("Sounds/actor_revealed")),
       wheelOfFortuneTick(soundAt("Sounds/wheel_tick")),
       minigameWin(soundAt("Sounds/minigame_win")) {}
 
@@ -39,6 +40,7 @@ void MainMusic::loadFields(FieldReader& fields) {
     sound("unlockLockedBox", unlockLockedBox);
     sound("catArrival", catArrival);
     sound("catLeft", catLeft);
+    sound("actorRevealed", actorRevealed);
     sound("wheelOfFortuneTick", wheelOfFortuneTick);
     sound("minigameWin", minigameWin);
     musicVolume = fields.number("musicVolume", musicVolume);
@@ -59,8 +61,9 @@ void MainMusic::awake() {
         oneShotPlayers.push_back(&audio_->oneShotVoice(i));
 
     // Load everything now, so a missing file shows up when the game starts, not mid-play.
-    for (AudioClip* clip : {&music, &buttonClicked, &buttonClicked2, &buyObject, &takePurrgems,
-                            &unlockLockedBox, &catArrival, &catLeft, &wheelOfFortuneTick, &minigameWin})
+    for (AudioClip* clip :
+         {&music, &buttonClicked, &buttonClicked2, &buyObject, &takePurrgems, &unlockLockedBox, &catArrival,
+          &catLeft, &actorRevealed, &wheelOfFortuneTick, &minigameWin})
         *clip = loaded(*clip);
 }
 

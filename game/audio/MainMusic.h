@@ -27,6 +27,7 @@ public:
     AudioClip unlockLockedBox;
     AudioClip catArrival;
     AudioClip catLeft;
+    AudioClip actorRevealed;
     AudioClip wheelOfFortuneTick;
     AudioClip minigameWin;
 
@@ -57,6 +58,7 @@ public:
     void playUnlockLockedBox() { playSound(unlockLockedBox, 1.0f); }
     void playCatArrival() { playSound(catArrival, 1.0f); }
     void playCatLeft() { playSound(catLeft, 1.0f); }
+    void playActorRevealed() { playSound(actorRevealed, 1.0f); }
 
 private:
     AudioClip loaded(const AudioClip& clip);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "game/audio/MainMusic.h"
 #include "game/cats/Cat.h"
 #include "game/cats/CatAnimation.h"
 #include "game/catview/CatEffect.h"
@@ -232,6 +233,7 @@ void CatImage::onTap(const PointerEventData&) {
     if (isImitationShown()) {
         // The actor is found out: a puff, the catch is kept and counted, and the actor shows.
         if (Node* f = front_.get()) CatEffect::show(*f, node().worldPosition());
+        if (MainMusic* music = MainMusic::instance()) music->playActorRevealed();
         GameState::saveCaught(cat_->id);
         GameState::increaseCounter(kActorCaughtCounter);
         setCat(cat_, realCatAnimation_, nullptr, true);

@@ -95,6 +95,21 @@ std::optional<TimeSpan> parseDuration(std::string_view text) {
     return TimeSpan{int64_t(std::llround(ticks))};
 }
 
+std::optional<TimeSpan> parseSignedDuration(std::string_view text) {
+    text = trim(text);
+    bool back = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        back = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // "+-3h" or "+ 3h" are mistakes, not durations.
+    if (text.empty() || text.front() == '+' || text.front() == '-' || text.front() == ' ')
+        return std::nullopt;
+    auto span = parseDuration(text);
+    if (!span) return std::nullopt;
+    return back ? -*span : *span;
+}
+
 RunScript parseRunScript(const std::string& text) {
     RunScript script;
     std::istringstream in(text);
@@ -161,6 +176,17 @@ RunScript parseRunScript(const std::string& text) {
             if (!paused) return fail("advance is for time away from the game: put a pause step before it");
             step.action = ScriptAction::Advance;
             step.span = *span;
+        } else if (verb == "clock") {
+            auto span = parseSignedDuration(rest);
+            if (rest.empty() || !span)
+                return fail("clock needs one signed duration such as +3h, -2d or +90m");
+            step.action = ScriptAction::Clock;
+            step.span = *span;
+        } else if (verb == "reboot") {
+            if (!noArguments()) return fail("reboot takes nothing after it");
+            if (!paused)
+                return fail("reboot restarts the device while the game is away: put a pause step before it");
+            step.action = ScriptAction::Reboot;
         } else if (verb == "dialog") {
             std::string why;
             auto dialog = parseDialogStep(rest, &why);
@@ -170,8 +196,10 @@ RunScript parseRunScript(const std::string& text) {
         } else if (verb.empty()) {
             return fail("a step is missing after the time");
         } else {
-            return fail("unknown step \"" + std::string(verb) +
-                        "\" (steps are tap, hold, drag, pause, resume, back, quit, advance and dialog)");
+            return fail(
+                "unknown step \"" + std::string(verb) +
+                "\" (steps are tap, hold, drag, pause, resume, back, quit, advance, clock, reboot and "
+                "dialog)");
         }
         script.steps.push_back(std::move(step));
     }
@@ -203,6 +231,10 @@ const char* scriptActionName(ScriptAction action) {
             return "advance";
         case ScriptAction::Dialog:
             return "dialog";
+        case ScriptAction::Clock:
+            return "clock";
+        case ScriptAction::Reboot:
+            return "reboot";
     }
     return "?";
 }

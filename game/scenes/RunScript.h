@@ -11,6 +11,9 @@
 //   <seconds> back                the device back key
 //   <seconds> quit                the game closes (the run ends)
 //   <seconds> advance <duration>  time passes while the game is away (90s, 15m, 10h, 2d)
+//   <seconds> clock <+|-duration> the device's clock is moved (+3h, -2d, +90m); no time passes
+//   <seconds> reboot              the device restarts while the game is away: its uptime starts
+//                                 again from zero
 //   <seconds> dialog message <key> queue a message dialog with the text of <key>
 //   <seconds> dialog confirm <key> queue a yes/no dialog with the text of <key>
 //
@@ -27,7 +30,7 @@
 
 namespace pawvilla {
 
-enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, Dialog };
+enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, Dialog, Clock, Reboot };
 
 struct ScriptStep {
     double at = 0;  // seconds of run time
@@ -36,7 +39,7 @@ struct ScriptStep {
     // Drag: where the finger goes, a screen point or the centre of the node `toNode`.
     Vec2 toPoint;
     std::string toNode;
-    TimeSpan span;      // Advance
+    TimeSpan span;      // Advance; Clock (negative: set back)
     DialogStep dialog;  // Dialog
     int line = 0;       // 1-based line of the script
 };
@@ -50,6 +53,9 @@ struct RunScript {
 // "90s", "15m", "10h", "2d", "1.5h"; a bare number counts as seconds. None for anything else,
 // including negative durations.
 std::optional<TimeSpan> parseDuration(std::string_view text);
+
+// "+3h", "-2d", "+90m": a duration with its sign (none counts as +).
+std::optional<TimeSpan> parseSignedDuration(std::string_view text);
 
 RunScript parseRunScript(const std::string& text);
 

@@ -56,6 +56,7 @@ struct RunOptions {
     std::string assets;
     std::string language;
     std::string scene;
+    bool reboot = false;
 };
 
 // The installation as a headless run sees it: the real version and start count (kept beside the
@@ -278,6 +279,8 @@ private:
         headless.assetsRoot = assets.string();
         HeadlessPlatform composed = makeHeadlessPlatform(headless);
         clock_ = composed.clock;
+        // The device restarted since the save was last used: its uptime starts from zero.
+        if (options_.reboot) clock_->reboot();
         appInfo_ = std::make_shared<HeadlessAppInfo>(folder_, options_.language);
         Platform& p = composed.platform;
         p.appInfo = appInfo_;
@@ -344,6 +347,12 @@ private:
             case ScriptAction::Advance:
                 clock_->advance(step.span);
                 break;
+            case ScriptAction::Clock:
+                clock_->jumpWall(step.span);
+                break;
+            case ScriptAction::Reboot:
+                clock_->reboot();
+                break;
             case ScriptAction::Quit:
                 engine.quit();
                 commitSave();
@@ -390,7 +399,10 @@ void addRunCommand(CLI::App& app) {
     run->add_option("--script", options->script,
                     "Steps, one a line: '<seconds> tap <node>|hold <node>|drag <node> <x> <y>|drag <node> to "
                     "<node>|pause|resume|back|quit|advance "
-                    "<duration>|dialog message <key>|dialog confirm <key>'");
+                    "<duration>|clock <+|-duration>|reboot|dialog message <key>|dialog confirm <key>'");
+    run->add_flag("--reboot", options->reboot,
+                  "The device has restarted since the save was last used: the uptime starts from zero "
+                  "(the clock guard then cannot compare and moves nothing)");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");

@@ -28,6 +28,7 @@
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopAppInfo.h"
 #include "platform/real/DesktopPlatform.h"
+#include "platform/real/SystemClock.h"
 #include "platform/store/SaveCommitter.h"
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
@@ -386,6 +387,15 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
         case ScriptAction::Advance:
             // The desktop runs on the machine's real clock, which a script cannot move.
             log::warning(where + "'advance' needs the stepped clock of pawvilla-cli; skipped");
+            return StepOutcome::Continue;
+        case ScriptAction::Clock:
+            // As a player moving the computer's clock: the game's wall time moves, its uptime not.
+            if (auto* clock = dynamic_cast<SystemClock*>(&platform().clock.get())) clock->jumpWall(step.span);
+            say("clock");
+            return StepOutcome::Continue;
+        case ScriptAction::Reboot:
+            if (auto* clock = dynamic_cast<SystemClock*>(&platform().clock.get())) clock->reboot();
+            say("reboot");
             return StepOutcome::Continue;
         case ScriptAction::Dialog: {
             std::string why;

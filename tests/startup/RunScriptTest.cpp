@@ -99,6 +99,35 @@ TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
     }
 }
 
+TEST(RunScriptTest, ClockStepsTakeASignedDurationAndRebootNeedsAPause) {
+    struct Case {
+        const char* text;
+        std::optional<double> seconds;
+    } cases[] = {
+        {"+3h", 3 * 3600}, {"-2d", -2 * 86400}, {"+90m", 5400}, {"2d", 2 * 86400}, {"-0s", 0},   {"", {}},
+        {"+", {}},         {"+-3h", {}},        {"--1h", {}},   {"+ 3h", {}},      {"-ten", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto span = parseSignedDuration(c.text);
+        ASSERT_EQ(span.has_value(), c.seconds.has_value());
+        if (span) {
+            EXPECT_DOUBLE_EQ(span->totalSeconds(), *c.seconds);
+        }
+    }
+
+    auto script = parseRunScript("1 clock -3h\n2 pause\n3 clock +2d\n4 reboot\n5 resume\n");
+    ASSERT_FALSE(script.error) << *script.error;
+    ASSERT_EQ(script.steps.size(), 5u);
+    EXPECT_EQ(script.steps[0].action, ScriptAction::Clock);
+    EXPECT_DOUBLE_EQ(script.steps[0].span.totalHours(), -3);
+    EXPECT_DOUBLE_EQ(script.steps[2].span.totalDays(), 2);
+    EXPECT_EQ(script.steps[3].action, ScriptAction::Reboot);
+
+    EXPECT_TRUE(parseRunScript("1 reboot\n").error);
+    EXPECT_TRUE(parseRunScript("1 clock\n").error);
+}
+
 TEST(RunScriptTest, CursorHandsOutEachDueStepOnceInOrder) {
     auto script = parseRunScript("1 pause\n1 resume\n2 quit\n");
     ScriptCursor cursor(script.steps);
@@ -129,6 +158,18 @@ TEST(SteppedClockTest, SixtyFramesAreExactlyOneSecondOfWallTimeAndUptime) {
     clock.jumpWall(TimeSpan::fromHours(-1));
     EXPECT_EQ(clock.now(), start.addSeconds(990 - 3600));
     EXPECT_EQ(clock.uptimeMillis(), 5000 + 990'000);
+}
+
+TEST(SteppedClockTest, AClockChangeMovesOnlyTheWallAndARebootOnlyTheUptime) {
+    SteppedClock clock(DateTime::fromYmd(2026, 12, 22, 10, 0, 0, DateTimeKind::Local), 5000);
+    clock.jumpWall(-TimeSpan::fromHours(3));
+    EXPECT_EQ(clock.now(), DateTime::fromYmd(2026, 12, 22, 7, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(clock.uptimeMillis(), 5000);
+    clock.reboot();
+    EXPECT_EQ(clock.uptimeMillis(), 0);
+    EXPECT_EQ(clock.now(), DateTime::fromYmd(2026, 12, 22, 7, 0, 0, DateTimeKind::Local));
+    for (int i = 0; i < 60; ++i) clock.stepFrame();
+    EXPECT_EQ(clock.uptimeMillis(), 1000);
 }
 
 }  // namespace

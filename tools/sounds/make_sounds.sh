@@ -180,6 +180,18 @@ crossfade "$WORK/leaving_dry.wav" "$WORK/mew_a.wav" "$WORK/mew_b.wav" 0.10
 "${SOX[@]}" "$WORK/leaving_dry.wav" "${RAW[@]}" "$WORK/leaving.wav" pad 0 0.35 reverb 25 60 30
 finish_effect "$WORK/leaving.wav" cat_leaving
 
+# actor_revealed: a startled "mrrow?" that jumps up, with a little sparkle as the disguise falls.
+cat_voice "$WORK/startle_a.wav" 0.08 "420:520" fade q 0.01 0.08 0.02
+cat_voice "$WORK/startle_b.wav" 0.22 "620:980" fade q 0.02 0.22 0.1
+crossfade "$WORK/startle_dry.wav" "$WORK/startle_a.wav" "$WORK/startle_b.wav" 0.06
+bell "$WORK/sparkle_a.wav" 0.35 2093
+bell "$WORK/sparkle_b.wav" 0.4 2637
+at "$WORK/sparkle_a.wav" "$WORK/sparkle_a_at.wav" 0.12
+at "$WORK/sparkle_b.wav" "$WORK/sparkle_b_at.wav" 0.19
+mix "$WORK/revealed_dry.wav" "$WORK/startle_dry.wav" "$WORK/sparkle_a_at.wav" "$WORK/sparkle_b_at.wav"
+"${SOX[@]}" "$WORK/revealed_dry.wav" "${RAW[@]}" "$WORK/revealed.wav" pad 0 0.3 reverb 20 60 25
+finish_effect "$WORK/revealed.wav" actor_revealed
+
 echo "== music"
 "$HERE/make_music.sh" "$WORK/music" "$OUT/music.ogg" "$MUSIC_RMS" "$PEAK_CEILING"
 
