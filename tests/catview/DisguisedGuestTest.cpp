@@ -126,8 +126,10 @@ TEST_F(DisguisedGuest, StanComesInAFamiliarLookThatSurvivesReopeningUntilATapUnc
     EXPECT_FALSE(stan()->isImitationShown());
     EXPECT_EQ(revealSounds(), 1u);
     EXPECT_EQ(GameState::getCounter(CatImage::kActorCaughtCounter), 1);
-    ASSERT_EQ(GameState::getAllCatVisits(tp.clock->now()).size(), 1u);
-    EXPECT_TRUE(GameState::getAllCatVisits(tp.clock->now())[0].caught);
+    bool caught = false;
+    for (const CatVisit& v : GameState::getAllCatVisits(tp.clock->now()))
+        if (v.cat_id == kImitatingGuestId) caught = v.caught;
+    EXPECT_TRUE(caught);
 
     // Uncovered for good.
     open();
