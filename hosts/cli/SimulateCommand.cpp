@@ -291,17 +291,17 @@ void simulate(const SimulateOptions& o) {
             else if (study.versus)
                 job.name += " (" + labels[v] + ": " + fs::path(settings[v].source).filename().string() + ")";
             job.days = o.days;
-            job.spec = {{"days", o.days},
-                        {"player", playerProfile(k).name},
-                        {"seed", s},
-                        {"label", labels[v]},
-                        {"settingsSource", settings[v].source},
-                        {"settings", settings[v].values},
-                        {"assets", assets.string()},
-                        {"firstLaunch", start ? nlohmann::json(o.start) : nlohmann::json(nullptr)},
-                        {"startSave", o.save.empty() ? "" : fs::absolute(o.save).string()},
-                        {"savePath", savePath},
-                        {"verbose", o.verbose}};
+            job.params = {{"days", o.days},
+                          {"player", playerProfile(k).name},
+                          {"seed", s},
+                          {"label", labels[v]},
+                          {"settingsSource", settings[v].source},
+                          {"settings", settings[v].values},
+                          {"assets", assets.string()},
+                          {"firstLaunch", start ? nlohmann::json(o.start) : nlohmann::json(nullptr)},
+                          {"startSave", o.save.empty() ? "" : fs::absolute(o.save).string()},
+                          {"savePath", savePath},
+                          {"verbose", o.verbose}};
             jobs.push_back(std::move(job));
         }
     }

@@ -155,7 +155,7 @@ private:
     void spawn(size_t i) {
         {
             std::ofstream out(jobFile(i), std::ios::binary | std::ios::trunc);
-            out << jobs_[i].spec.dump();
+            out << jobs_[i].params.dump();
             if (!out) throw CommandFailure("cannot write " + jobFile(i).string());
         }
         int pipeFds[2];
@@ -260,7 +260,7 @@ private:
         } catch (const std::runtime_error& e) {
             fail(name + " gave figures that cannot be read (" + e.what() + "); no report was written");
         }
-        if (jobs_[job].spec.value("verbose", false)) std::fputs(readText(errFile(job)).c_str(), stderr);
+        if (jobs_[job].params.value("verbose", false)) std::fputs(readText(errFile(job)).c_str(), stderr);
         fs::remove(resultFile(job), ec);
         fs::remove(jobFile(job), ec);
         fs::remove(errFile(job), ec);
@@ -341,31 +341,31 @@ void copyStartSave(const std::string& from, const std::string& to) {
 }
 
 void runOneSeed(const std::string& jobPath, const std::string& resultPath) {
-    nlohmann::json spec;
+    nlohmann::json params;
     try {
-        spec = nlohmann::json::parse(readText(jobPath));
+        params = nlohmann::json::parse(readText(jobPath));
     } catch (const nlohmann::json::exception& e) {
         throw CommandFailure(jobPath + ": not a simulation job: " + e.what());
     }
-    if (!spec.value("verbose", false)) log::setMinimumLevel(LogLevel::Error);
+    if (!params.value("verbose", false)) log::setMinimumLevel(LogLevel::Error);
     SimulationConfig c;
     try {
-        c.days = spec.at("days").get<int>();
-        const std::optional<PlayerKind> kind = playerKindNamed(spec.at("player").get<std::string>());
+        c.days = params.at("days").get<int>();
+        const std::optional<PlayerKind> kind = playerKindNamed(params.at("player").get<std::string>());
         if (!kind) throw CommandFailure(jobPath + ": no such kind of player");
         c.player = *kind;
-        c.seed = spec.at("seed").get<uint64_t>();
-        c.label = spec.at("label").get<std::string>();
-        c.settings.source = spec.at("settingsSource").get<std::string>();
-        c.settings.values = spec.at("settings").get<std::map<std::string, std::string>>();
-        c.assets = spec.at("assets").get<std::string>();
-        if (!spec.at("firstLaunch").is_null()) {
+        c.seed = params.at("seed").get<uint64_t>();
+        c.label = params.at("label").get<std::string>();
+        c.settings.source = params.at("settingsSource").get<std::string>();
+        c.settings.values = params.at("settings").get<std::map<std::string, std::string>>();
+        c.assets = params.at("assets").get<std::string>();
+        if (!params.at("firstLaunch").is_null()) {
             c.firstLaunch =
-                DateTime::parseIso(spec.at("firstLaunch").get<std::string>(), DateTimeKind::Local);
+                DateTime::parseIso(params.at("firstLaunch").get<std::string>(), DateTimeKind::Local);
             if (!c.firstLaunch) throw CommandFailure(jobPath + ": the first launch is no local time");
         }
-        c.savePath = spec.at("savePath").get<std::string>();
-        const std::string start = spec.at("startSave").get<std::string>();
+        c.savePath = params.at("savePath").get<std::string>();
+        const std::string start = params.at("startSave").get<std::string>();
         if (!start.empty()) copyStartSave(start, c.savePath);
     } catch (const nlohmann::json::exception& e) {
         throw CommandFailure(jobPath + ": not a simulation job: " + e.what());

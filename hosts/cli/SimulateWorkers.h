@@ -22,7 +22,7 @@ struct SeedJob {
     // days, player, seed, label, settingsSource, settings, assets, firstLaunch (local ISO time or
     // null), startSave (a save to start from or ""), savePath (where the save is played, "": in
     // memory only), verbose.
-    nlohmann::json spec;
+    nlohmann::json params;
 };
 
 struct WorkerTiming {
