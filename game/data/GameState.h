@@ -30,6 +30,7 @@ class Bowl;
 class Exchange;
 class Goods;
 struct VisitMemory;
+struct RatingMemory;
 struct MoneyIndicatorMemory;
 struct HolidayPack;
 class ItemWithCells;
@@ -59,6 +60,9 @@ struct GameStateContext {
     // Notification window settings already reported as unreadable ("key=value"), so that each
     // is said once.
     std::set<std::string> reportedNotificationWindows;
+
+    // The hotel rating's parts, computed at most once each until something they follow changes.
+    std::shared_ptr<RatingMemory> rating;
 };
 
 class GameState {

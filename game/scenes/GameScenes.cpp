@@ -37,6 +37,7 @@
 #include "game/minigames/MinigameScenes.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/notifications/NotificationsRegistration.h"
+#include "game/rating/RatingRegistration.h"
 #include "game/shop/InteriorShop.h"
 #include "game/shop/ObjectRenderer.h"
 #include "game/shop/PaginatorLayout.h"
@@ -165,6 +166,7 @@ void registerGameScenes(Engine& engine) {
     registerCatViewComponents(registry);
     registerShopComponents(registry);
     registerNotifications(registry);
+    registerRating(registry);
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a
     // test brought a loading of its own).
     if (!startupHooks().loadItems) registerGoodsStartup();

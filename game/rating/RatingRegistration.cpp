@@ -1,0 +1,54 @@
+#include "game/rating/RatingRegistration.h"
+
+#include "base/Log.h"
+#include "game/data/GameState.h"
+#include "game/goods/GoodsHooks.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/PlacingScript.h"
+#include "game/rating/RatingCalculator.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/visits/VisitHooks.h"
+
+namespace pawvilla {
+
+void tryToShowRating() {
+    if (PlacingScript* placing = PlacingScript::instance())
+        if (placing->itemToPlace || placing->returningToPrevScene) return;
+    if (!RatingCalculator::enabled()) return;
+    PlacingScript::Requests& r = PlacingScript::requests();
+    const bool due = r.showRating && GameState::isTutorialFinished();
+    r.showRating = false;
+    if (!due) return;
+    if (DialogManager* dialogs = DialogManager::instance()) dialogs->showPawvillaRatingDialog(false);
+}
+
+void registerRating(ComponentRegistry& registry) {
+    (void)registry;
+    GoodsHooks& goods = goodsHooks();
+    goods.recomputeRating = [](RatingPart part) {
+        switch (part) {
+            case RatingPart::Objects:
+                RatingCalculator::getObjectsRating(true);
+                break;
+            case RatingPart::Capacity:
+                RatingCalculator::getCapacityRating(true);
+                break;
+            case RatingPart::Food:
+                RatingCalculator::getFoodRating(true);
+                break;
+            case RatingPart::Interior:
+                RatingCalculator::getInteriorRating(true);
+                break;
+        }
+    };
+    // A new room starts from its own rating as the one seen, and asks for no popup.
+    goods.resetShownRating = [](const std::string&) {
+        if (!RatingCalculator::enabled()) return;
+        RatingCalculator::setLastShownRating(RatingCalculator::getTotalRating(true));
+        PlacingScript::requests().showRating = false;
+    };
+    visitHooks().recomputeVisitorsRating = [] { RatingCalculator::getVisitorsRating(true); };
+    levelHooks().tryToShowRating = [] { tryToShowRating(); };
+}
+
+}  // namespace pawvilla
