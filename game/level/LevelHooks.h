@@ -5,10 +5,13 @@
 // (a question left unanswered reads as "no").
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/goods/SceneType.h"
 
 namespace pawvilla {
+
+class Node;
 
 struct LevelHooks {
     // Seats the cats of every visit in progress on their cells.
@@ -29,6 +32,9 @@ struct LevelHooks {
     std::function<void(const std::string& goodsId)> showInStorage;
     // The advertising has an interstitial ready to show (offers that would be cut short wait).
     std::function<bool()> isInterstitialReady;
+    // Features that put a part of their own into every room as it is built (the emotion clouds,
+    // the rating button), given the scene's root once the room and its interface are there.
+    std::vector<std::function<void(Node& root)>> buildIntoLevel;
 };
 
 LevelHooks& levelHooks();

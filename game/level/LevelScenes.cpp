@@ -31,6 +31,7 @@
 #include "game/level/ExtensionZone.h"
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/LevelInterface.h"
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceGroup.h"
@@ -280,6 +281,9 @@ void buildRoom(Scene& scene, const LevelData& level) {
     controller.itemsLayer = &items;
     controller.placingInterface = &placing;
     controller.regularInterface = &regular;
+
+    for (const auto& build : levelHooks().buildIntoLevel)
+        if (build) build(root);
 
     Node& ui = fill(root, "Interface");
     ui.addComponent<InterfaceRoot>();

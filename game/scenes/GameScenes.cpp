@@ -20,6 +20,7 @@
 #include "game/data/MainThreadQueuePump.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
+#include "game/emotions/CatEmotionsController.h"
 #include "game/gifts/GiftsScene.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
@@ -167,6 +168,7 @@ void registerGameScenes(Engine& engine) {
     registerShopComponents(registry);
     registerNotifications(registry);
     registerRating(registry);
+    registerCatEmotions();
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a
     // test brought a loading of its own).
     if (!startupHooks().loadItems) registerGoodsStartup();
