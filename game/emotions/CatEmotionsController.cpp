@@ -186,7 +186,7 @@ std::vector<std::string> CatEmotionsController::todaysWishList() {
     if (lastUpdate.date() != t.date()) {
         std::vector<std::string> notBought, boughtUnplaced;
         for (const auto& item : GameState::getItemsListForShop()) {
-            if (item->priceGold <= 0 || GameState::isItemPlaced(item->id)) continue;
+            if (item->getPriceGold() <= 0 || GameState::isItemPlaced(item->id)) continue;
             (GameState::isItemBought(item->id) ? boughtUnplaced : notBought).push_back(item->id);
         }
         list = emotions::buildWishList(std::move(notBought), std::move(boughtUnplaced),

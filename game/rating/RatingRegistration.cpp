@@ -1,11 +1,16 @@
 #include "game/rating/RatingRegistration.h"
 
 #include "base/Log.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Templates.h"
 #include "game/data/GameState.h"
 #include "game/goods/GoodsHooks.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PlacingScript.h"
 #include "game/rating/RatingCalculator.h"
+#include "game/rating/RatingView.h"
+#include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/visits/VisitHooks.h"
 
@@ -22,8 +27,14 @@ void tryToShowRating() {
     if (DialogManager* dialogs = DialogManager::instance()) dialogs->showPawvillaRatingDialog(false);
 }
 
+void registerRatingComponents(ComponentRegistry& registry) {
+    registry.add<RatingView>("RatingView");
+    registry.add<PawvillaRatingShortPopup>("PawvillaRatingShortPopup");
+    registry.add<PawvillaRatingDetailsPopup>("PawvillaRatingDetailsPopup");
+}
+
 void registerRating(ComponentRegistry& registry) {
-    (void)registry;
+    registerRatingComponents(registry);
     GoodsHooks& goods = goodsHooks();
     goods.recomputeRating = [](RatingPart part) {
         switch (part) {
@@ -49,6 +60,14 @@ void registerRating(ComponentRegistry& registry) {
     };
     visitHooks().recomputeVisitorsRating = [] { RatingCalculator::getVisitorsRating(true); };
     levelHooks().tryToShowRating = [] { tryToShowRating(); };
+    // The rating button waits under the silver balance, on the left, facing the gift jar.
+    levelHooks().buildIntoLevel.push_back([](Node& root) {
+        Node* ui = root.findDescendant("LevelInterface");
+        if (!ui || ui->findDescendant("RatingButton")) return;
+        Button& button = kit::iconButton(*ui, "RatingButton", "Dialogs_RatingTitle", {0.1f, 0.86f}, 0.13f,
+                                         "Images/Service/btn_rating", kit::peach);
+        button.node().addComponent<PawvillaRatingButton>();
+    });
 }
 
 }  // namespace pawvilla

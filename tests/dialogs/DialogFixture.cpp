@@ -5,6 +5,7 @@
 #include "game/audio/MainMusic.h"
 #include "game/data/GameContext.h"
 #include "game/data/GameState.h"
+#include "game/rating/RatingRegistration.h"
 #include "game/ui/ScrollViewExtensions.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -45,6 +46,8 @@ DialogTest::DialogTest() {
 
     engine = makeGameEngine(tp);
     registerDialogComponents(engine->componentRegistry());
+    // The rating popup's template names the rating's views.
+    registerRatingComponents(engine->componentRegistry());
 
     engine->registerScene("Level", [](Scene& s) {
         services(s);

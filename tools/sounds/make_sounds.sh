@@ -192,6 +192,21 @@ mix "$WORK/revealed_dry.wav" "$WORK/startle_dry.wav" "$WORK/sparkle_a_at.wav" "$
 "${SOX[@]}" "$WORK/revealed_dry.wav" "${RAW[@]}" "$WORK/revealed.wav" pad 0 0.3 reverb 20 60 25
 finish_effect "$WORK/revealed.wav" actor_revealed
 
+# purr: a soft low rumble that swells and settles, as a content cat breathes out.
+tone "$WORK/purr_in.wav" 0.45 "brownnoise sine 52" "1v0.7,2v0.3" lowpass 420 tremolo 24 85 fade q 0.12 0.45 0.1
+tone "$WORK/purr_out.wav" 0.55 "brownnoise sine 48" "1v0.7,2v0.3" lowpass 380 tremolo 22 85 fade q 0.08 0.55 0.3
+crossfade "$WORK/purr_dry.wav" "$WORK/purr_in.wav" "$WORK/purr_out.wav" 0.38
+finish_effect "$WORK/purr_dry.wav" purr
+
+# star_fill_1..5: one bright ping per star, each a step higher, so a full row climbs a scale.
+i=1
+for f in 1047 1175 1319 1568 2093; do
+  bell "$WORK/star_$i.wav" 0.4 "$f"
+  "${SOX[@]}" "$WORK/star_$i.wav" "${RAW[@]}" "$WORK/star_wet_$i.wav" pad 0 0.2 reverb 20 50 30 lowpass 7000
+  finish_effect "$WORK/star_wet_$i.wav" "star_fill_$i"
+  i=$((i + 1))
+done
+
 echo "== music"
 "$HERE/make_music.sh" "$WORK/music" "$OUT/music.ogg" "$MUSIC_RMS" "$PEAK_CEILING"
 
