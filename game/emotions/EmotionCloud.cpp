@@ -205,9 +205,13 @@ void EmotionCloud::onTap(const PointerEventData&) {
     const std::string& key = (*lines)[size_t(Random::shared().range(0, int(lines->size())))];
     DialogManager* dialogs = DialogManager::instance();
     if (!dialogs) return;
-    PopUpMessage* message = dialogs->showMessage(platform().localization->text(key), "CatEmotion", true);
+    const std::string line = platform().localization->text(key);
+    PopUpMessage* message = dialogs->showMessage(line, "CatEmotion", true);
     CatImage* view = viewOfCat(catView_.get(), catId_);
-    if (message && view && view->getCat()) message->setCat(*view->getCat(), "CatEmotion");
+    if (!message || !view || !view->getCat()) return;
+    // The cat's picture, with the cat's own line rather than its gift story.
+    message->setCat(*view->getCat(), "CatEmotion");
+    message->setMessage(line, "CatEmotion");
 }
 
 }  // namespace pawvilla
