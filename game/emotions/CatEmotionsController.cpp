@@ -44,6 +44,7 @@ CatEmotionsController* CatEmotionsController::current() {
 void CatEmotionsController::start() {
     enabled_ = CloudSettings::getCatEmotionsEnabled();
     if (!enabled_) return;
+    random_.seed(uint64_t(now().ticks()));
     if (!emotionsParent) {
         Node* parent = node().parent();
         Node* room = parent ? parent->findChild("Level") : nullptr;
@@ -103,7 +104,7 @@ Routine CatEmotionsController::emotionRoutine() {
     const int d = CloudSettings::getNextEmotionDelaySec();
     const int r = CloudSettings::getNextEmotionRandomSec();
     for (;;) {
-        co_await waitSeconds(std::max(0, d + Random::shared().range(-r, r)));
+        co_await waitSeconds(std::max(0, d + random_.range(-r, r)));
         const DateTime t = now();
         std::erase_if(savedEmotions, [&](const SavedCatEmotion& e) {
             try {
@@ -190,7 +191,7 @@ std::vector<std::string> CatEmotionsController::todaysWishList() {
             (GameState::isItemBought(item->id) ? boughtUnplaced : notBought).push_back(item->id);
         }
         list = emotions::buildWishList(std::move(notBought), std::move(boughtUnplaced),
-                                       CloudSettings::getMaxDailyEmotionsObjects(), Random::shared());
+                                       CloudSettings::getMaxDailyEmotionsObjects(), random_);
         GameState::saveWishList(list);
         GameState::setEventTime(Keys::Events::lastWhishListUpdate, t);
     } else {
@@ -219,7 +220,7 @@ std::optional<std::string> CatEmotionsController::generateEmotion(CatImage& view
     bool bestFood = false;
     for (const Location& l : GameState::getAllPlacedBowls().locations)
         if (emotions::isBestBowl(l.item_id) && GameState::getAvailableFood(l.space_id) > 0) bestFood = true;
-    Random& random = Random::shared();
+    Random& random = random_;
     const std::string drawn = random.range(0, 2) == 0 ? emotions::kBowl3 : emotions::kBowl4;
     const bool sleeping = emotions::isSleepingAnimation(view.getAnimationName().value_or(""));
 

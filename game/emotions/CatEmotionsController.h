@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -64,6 +65,9 @@ private:
     EmotionCloud* takeCloud();
     std::vector<std::string> todaysWishList();
 
+    // The controller's own draws, seeded from the clock when the level opens, so that clouds
+    // never shift the draws of the visits.
+    Random random_;
     RoutineHandle worker_;
     std::vector<Ref<EmotionCloud>> pool_;
     bool loaded_ = false;
