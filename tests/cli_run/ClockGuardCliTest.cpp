@@ -6,10 +6,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "game/data/GameState.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -32,16 +34,7 @@ class ClockGuardCli : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(kCli)) << kCli << " was not built"; }
 
-    ProcessResult cli(std::vector<std::string> args) {
-        args.insert(args.begin(), kCli);
-        auto r = runProcess(args, "",
-                            {{"XDG_DATA_HOME", dir.file("xdg")},
-                             {"HOME", dir.file("home")},
-                             {"TZ", "UTC"},
-                             {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
-        EXPECT_EQ(r.signal, 0) << "crashed: " << r.err;
-        return r;
-    }
+    ProcessResult cli(std::vector<std::string> args) { return runCliIn(kCli, dir, std::move(args)); }
 
     void set(const std::string& save, const std::string& key, const std::string& flag,
              const std::string& value) {
