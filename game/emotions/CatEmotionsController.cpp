@@ -18,6 +18,7 @@
 #include "game/emotions/EmotionRules.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/level/LevelHooks.h"
+#include "game/menus/GlobalPauseListener.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -68,7 +69,9 @@ void CatEmotionsController::stopWorker() {
 }
 
 void CatEmotionsController::onPause() {
-    if (!enabled_) return;
+    // A pause while the game reloads itself comes from a controller about to be replaced: the
+    // new room's controller reads the records afresh, so this one must not write them back.
+    if (!enabled_ || GlobalPauseListener::reloading()) return;
     stopWorker();
     storeSavedEmotions();
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -56,6 +57,10 @@ protected:
         GameState::activateShopPack("ShopPack8");
         GameState::increaseCounter(Keys::DailyCounters::pawvillaRatingPopupShow,
                                    tp.clock->now() - TimeSpan::fromHours(5));
+        boot();
+    }
+    // Starts the game on the stored save, as a launch does.
+    void boot() {
         EngineConfig config;
         config.assetsRoot = PAWVILLA_ASSETS_DIR;
         config.clock = tp.clock;
@@ -63,6 +68,21 @@ protected:
         registerGameScenes(*engine);
         registerGoodsStartup();
         engine->loadScene("LevelLoaderScene");
+    }
+    // Closes the game: the engine and every process-wide state go, the save stays.
+    void closeGame() {
+        engine.reset();
+        gameContext().reset();
+    }
+    // Plays on until some visiting cat wishes for an item; returns {cat, item}.
+    std::pair<int32_t, std::string> playUntilAWish(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            frames(1, 0.5f);
+            if (CatEmotionsController* emotions = CatEmotionsController::current())
+                for (const auto& e : emotions->savedEmotions)
+                    if (GameState::getItemById(e.catEmotion)) return {e.catId, e.catEmotion};
+        }
+        return {0, {}};
     }
     ~EmotionsScenario() override {
         engine.reset();
@@ -156,9 +176,42 @@ TEST_F(EmotionsScenario, AWishComesTrueAndTheHouseEarnsAStar) {
 
     // The rating rose; a move of half a star shows the popup once.
     const float after = RatingCalculator::getTotalRating(false);
-    EXPECT_GT(after, before);
+    EXPECT_GE(after - before, 0.5f) << before << " -> " << after;
     frames(60);
-    EXPECT_EQ(ratingPopups() - popupsBefore, after - before >= 0.5f ? 1 : 0) << before << " -> " << after;
+    EXPECT_EQ(ratingPopups() - popupsBefore, 1) << before << " -> " << after;
+    // Nothing new happened since: it does not come back.
+    frames(60);
+    EXPECT_EQ(ratingPopups() - popupsBefore, 1);
+}
+
+TEST_F(EmotionsScenario, AWishOutlivesClosingTheGameAndComesBackOnTheSameCat) {
+    ASSERT_TRUE(runUntilHouse());
+    // Which cat wishes first depends on the clock's milliseconds; a few hours of visits see one.
+    const auto [cat, wish] = playUntilAWish(4 * 7200);
+    ASSERT_FALSE(wish.empty()) << "no cat wished for an item in four hours";
+
+    closeGame();
+    boot();
+    ASSERT_TRUE(runUntilHouse());
+    frames(2);
+    CatEmotionsController* emotions = CatEmotionsController::current();
+    ASSERT_NE(emotions, nullptr);
+    auto kept = std::find_if(emotions->savedEmotions.begin(), emotions->savedEmotions.end(),
+                             [&](const SavedCatEmotion& e) { return e.catId == cat; });
+    ASSERT_NE(kept, emotions->savedEmotions.end()) << "cat " << cat << "'s wish was lost on restart";
+    EXPECT_EQ(kept->catEmotion, wish);
+
+    // The same cat thinks of the same thing the next time it gets a cloud.
+    bool shownAgain = false;
+    for (int i = 0; i < 7200 && !shownAgain; ++i) {
+        frames(1, 0.5f);
+        for (EmotionCloud* cloud : CatEmotionsController::current()->clouds())
+            if (cloud->inUse() && cloud->catId() == cat) {
+                EXPECT_EQ(cloud->currentEmotion(), wish);
+                shownAgain = true;
+            }
+    }
+    EXPECT_TRUE(shownAgain) << "cat " << cat << " never got a cloud after the restart";
 }
 
 }  // namespace
