@@ -36,4 +36,8 @@ std::string sceneNamesHint(const Engine& engine) {
     return "scenes: " + names + ", or a level such as " + SceneNames::twoStoriedHouse;
 }
 
+void skipTutorial() {
+    GameState::setTutorialFinished(true);
+}
+
 }  // namespace pawvilla

@@ -17,6 +17,10 @@ Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step);
 // the level: the way back leads to the level. Nothing happens after the subscription is dropped.
 [[nodiscard]] Subscription openSceneAfterStartup(Engine& engine, const std::string& scene);
 
+// The `--skip-tutorial` option: the save goes on as one whose player finished the tutorial, so a
+// scripted run or a designer starts in the normal game. Call it once the platform is installed.
+void skipTutorial();
+
 // "scenes: AlbumScene, ..., or a level such as TwoStoriedHouseScene", for error messages.
 std::string sceneNamesHint(const Engine& engine);
 

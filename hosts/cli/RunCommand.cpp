@@ -57,6 +57,7 @@ struct RunOptions {
     std::string language;
     std::string scene;
     bool reboot = false;
+    bool skipTutorial = false;
 };
 
 // The installation as a headless run sees it: the real version and start count (kept beside the
@@ -164,6 +165,7 @@ public:
 
         openSave();
         installServices(start, assets);
+        if (options_.skipTutorial) skipTutorial();
 
         EngineConfig config;
         config.assetsRoot = assets;
@@ -411,6 +413,8 @@ void addRunCommand(CLI::App& app) {
     run->add_option("--scene", options->scene,
                     "Open this scene once start-up is done, as if the player went there from the level "
                     "(e.g. FishPuzzleScene, TangramScene)");
+    run->add_flag("--skip-tutorial", options->skipTutorial,
+                  "Start past the tutorial: the save is marked as one whose tutorial is finished");
     run->add_option("--language", options->language,
                     "The device language the game sees: en, ru, ja (default: from the locale)");
     run->callback([options] { HeadlessRun(*options).run(); });

@@ -470,6 +470,7 @@ int DesktopRun::run() {
     if (!openTarget()) return 2;
     if (!installServices()) return 1;
     if (!loadScript()) return 2;
+    if (options_.skipTutorial) skipTutorial();
 
     EngineConfig config;
     config.assetsRoot = env_.assets;

@@ -24,6 +24,8 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
                    "(e.g. FishPuzzleScene, TangramScene)");
     app.add_flag("--offscreen", o.offscreen,
                  "No window: draw in memory with the software renderer (for --screenshot)");
+    app.add_flag("--skip-tutorial", o.skipTutorial,
+                 "Start past the tutorial: the save is marked as one whose tutorial is finished");
     app.add_flag("--software", o.software, "Use the software renderer in the window too");
     app.add_option("--width", o.width, "Offscreen picture width in pixels (default 540)")
         ->check(CLI::Range(16, 8192));

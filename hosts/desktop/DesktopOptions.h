@@ -11,12 +11,13 @@ struct DesktopOptions {
     std::string assets;      // empty: found next to the program or in the source tree
     std::string screenshot;  // save the frame here after `after` seconds, then quit
     double after = 3.0;
-    double runFor = 0;       // quit after this many seconds of game time (0: never)
-    std::string script;      // timed steps ("<seconds> tap <node>", ...)
-    std::string scene;       // opened once start-up is done, with the level behind it
-    bool offscreen = false;  // no window: draw into memory with the software renderer
-    bool software = false;   // the software renderer in the window too
-    int width = 0;           // offscreen picture size (0: the logical size)
+    double runFor = 0;          // quit after this many seconds of game time (0: never)
+    std::string script;         // timed steps ("<seconds> tap <node>", ...)
+    std::string scene;          // opened once start-up is done, with the level behind it
+    bool offscreen = false;     // no window: draw into memory with the software renderer
+    bool software = false;      // the software renderer in the window too
+    bool skipTutorial = false;  // the save goes on past the tutorial
+    int width = 0;              // offscreen picture size (0: the logical size)
     int height = 0;
     // The notification the player opened the game from (pawvilla-notify passes both).
     std::optional<int> notificationId;

@@ -107,6 +107,20 @@ TEST_F(RunCli, AcceptingTheConsentOpensTheLevelAndIsSaved) {
     EXPECT_EQ(longOf(saved, "ask_for_notifications"), 2);
 }
 
+// Scripts and designers start past the tutorial with one option, on a fresh save and on a save
+// left in the middle of it alike.
+TEST_F(RunCli, TheSkipTutorialOptionMarksTheTutorialFinished) {
+    auto r = cli({"run", "--save", save, "--start", "2026-12-22T10:00:00", "--for", "2s", "--skip-tutorial"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dump().at("is_tutorial_finished").at("value"), 1);
+
+    ASSERT_EQ(cli({"prefs", "set", "is_tutorial_finished", "--int", "0", "--save", save}).exitCode, 0);
+    ASSERT_EQ(cli({"prefs", "set", "last_tutorial_step", "--int", "3", "--save", save}).exitCode, 0);
+    r = cli({"run", "--save", save, "--start", "2026-12-22T10:05:00", "--for", "2s", "--skip-tutorial"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dump().at("is_tutorial_finished").at("value"), 1);
+}
+
 // A new player's first steps, each session a run of its own on the same save: buy and set up the
 // tutorial cushion, find it in storage (a placed item there offers to be put away, which the
 // player declines), take it away in the room with a long press instead, fill a
