@@ -179,6 +179,7 @@ public:
     void pointerUp(Vec2 p) { input_.push({PointerEventType::Up, p, {}}); }
     void wheel(Vec2 p, Vec2 delta) { input_.push({PointerEventType::Wheel, p, delta}); }
     bool isPointerDown() const { return input_.isPointerDown(); }
+    uint64_t pointerPressCount() const { return input_.pressCount(); }
     // The frontmost tap-receiving node under a screen point.
     Node* hitTest(Vec2 screenPoint);
 

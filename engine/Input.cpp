@@ -110,6 +110,7 @@ PointerEventData InputSystem::data(Vec2 p, Vec2 delta) const {
 
 void InputSystem::onDown(const std::vector<Node*>& roots, Vec2 p) {
     if (down_) onUp(lastPos_);  // a lost release: end the old press first
+    ++presses_;
     down_ = true;
     dragging_ = longPressed_ = false;
     held_ = 0;
@@ -152,6 +153,7 @@ void InputSystem::onUp(Vec2 p) {
 }
 
 void InputSystem::onWheel(const std::vector<Node*>& roots, Vec2 p, Vec2 delta) {
+    ++presses_;
     Ref<Node> hit = hitTest(roots, p);
     PointerEventData d;
     d.position = d.pressPosition = p;

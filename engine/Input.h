@@ -2,6 +2,7 @@
 // Pointer input: the host feeds raw events (down, move, up, wheel) in screen space; the engine
 // turns them into taps, long presses and drags and hands them to the handler components
 // (PointerHandlers.h). One pointer at a time (mouse or first finger).
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
     bool isPointerDown() const { return down_; }
     bool isDragging() const { return dragging_; }
+    // Presses and wheel turns so far: whoever watches for idle players compares it between frames.
+    uint64_t pressCount() const { return presses_; }
     // Drops the current press without delivering anything more (scene change).
     void cancel();
 
@@ -58,6 +61,7 @@ private:
 
     InputSettings settings_;
     std::deque<PointerEvent> queue_;
+    uint64_t presses_ = 0;
     bool down_ = false;
     bool dragging_ = false;
     bool longPressed_ = false;

@@ -26,6 +26,7 @@
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/GoodsRegistration.h"
 #include "game/guests/Guests.h"
+#include "game/hints/HintsRegistration.h"
 #include "game/level/CatGenerator.h"
 #include "game/level/FoodDialog.h"
 #include "game/level/GlobalItemListener.h"
@@ -169,6 +170,7 @@ void registerGameScenes(Engine& engine) {
     registerNotifications(registry);
     registerRating(registry);
     registerCatEmotions();
+    registerHints(registry);
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a
     // test brought a loading of its own).
     if (!startupHooks().loadItems) registerGoodsStartup();

@@ -9,6 +9,7 @@
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
+#include "game/hints/HintsController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sim/Simulation.h"
 #include "platform/Platform.h"
@@ -47,6 +48,8 @@ void GameSession::open() {
     config.resources = resources_;
     engine_ = std::make_unique<Engine>(config);
     registerGameScenes(*engine_);
+    // The simulated player reads no hints: its rooms have no hint scheduler.
+    HintsController::memory().leftOut = true;
     engine_->loadScene(SceneNames::loader);
 
     // Start-up takes a few frames (the catalogue loads over several); a minute is far more.
