@@ -140,6 +140,9 @@ public:
     static void acceptTermsOfUse();
     static bool isTutorialFinished();
     static void setTutorialFinished(bool finished);
+    // The index of the tutorial step to show (0 when missing).
+    static int getLastTutorialStep();
+    static void setLastTutorialStep(int step);
     static DateTime getFirstLaunchDate();
     static void setFirstLaunchDate(const DateTime& date);
     // True while no first launch is stored: the one test of a first launch (a day count cannot

@@ -60,6 +60,14 @@ void GameState::setTutorialFinished(bool finished) {
     PrefsCodec::SetBool(Keys::tutorialFinished, finished);
 }
 
+int GameState::getLastTutorialStep() {
+    return store().getInt(Keys::lastTutorialStep, 0);
+}
+
+void GameState::setLastTutorialStep(int step) {
+    store().setInt(Keys::lastTutorialStep, step);
+}
+
 DateTime GameState::getFirstLaunchDate() {
     return getDate(Keys::firstLaunch, DateTime::minValue());
 }

@@ -44,6 +44,7 @@
 #include "game/shop/ObjectRenderer.h"
 #include "game/shop/PaginatorLayout.h"
 #include "game/shop/ShopScenes.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/ScrollViewExtensions.h"
@@ -181,6 +182,7 @@ void registerGameScenes(Engine& engine) {
     registerLevelScenes(engine, [](Scene& s) {
         addSceneServices(s);
         MinigameScenes::addToLevel(s);
+        Tutorial::addToScene(s);
     });
     // Every level runs its visit generator.
     registerVisitGeneration();
@@ -188,6 +190,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(SceneNames::shop, [](Scene& s) {
         addSceneServices(s);
         buildShopScene(s);
+        Tutorial::addToScene(s);
     });
     engine.registerScene(SceneNames::interiorShop, [](Scene& s) {
         addSceneServices(s);
@@ -199,8 +202,10 @@ void registerGameScenes(Engine& engine) {
     });
     engine.registerScene(SceneNames::album, buildAlbum);
     MinigameScenes::registerScenes(engine);
-    engine.registerScene(SceneNames::catDetails,
-                         [](Scene& s) { CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach)); });
+    engine.registerScene(SceneNames::catDetails, [](Scene& s) {
+        CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach));
+        Tutorial::addToScene(s);
+    });
 }
 
 }  // namespace pawvilla

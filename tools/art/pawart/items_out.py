@@ -33,6 +33,8 @@ GUEST_ANIMATIONS = {
     "L_HeartBed1": ["Animation_Mana_1", "Animation_Kissy_1"], "L_Kotatsu1": ["Animation_MorningCat_1"],
     "L_OrnateBed1": ["Animation_Eve_1"], "L_OrnateBed2": ["Animation_Eve_1"], "TangramItem": ["Animation_Mei_1"],
     "S_TreasureChest1": ["Animation_MrChance_1"], "S_RecordPlayer1": ["Animation_Disco_1"],
+    # The tutorial's first guest plays on the first tutorial item the player sets up.
+    "S_RoundCushion2": ["Animation_103"],
 }
 SORBET_ITEMS = ("S_AppleHouse1", "S_GreenAppleHouse1", "S_Pumpkin1", "S_FruitBox1", "S_VegetableBox1",
                 "S_SunflowerBed1", "S_GlassBowl1", "S_Coconut1", "S_Coconut2", "S_Pineapple1", "S_Ramen1",
