@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "game/data/GameState.h"
+#include "game/hints/HintCatalogue.h"
 #include "game/hints/Hints.h"
 #include "game/hints/HintsController.h"
 #include "game/hints/gossip/HintGossipCommon.h"
@@ -34,7 +35,9 @@ void registerHints(ComponentRegistry& registry) {
     registry.add<HintsController>("HintsController");
     registerHintComponents(registry);
     registerGossipComponents(registry);
+    registerHintCatalogue(registry);
     levelHooks().buildIntoLevel.push_back(buildHints);
+    levelHooks().buildIntoLevel.push_back(LevelPromoButton::build);
     GameState::context().clearCoinsRecommendationFlag = [] {
         HintsController::memory().coinsRecommendationShown = false;
     };
