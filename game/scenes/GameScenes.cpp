@@ -11,6 +11,7 @@
 #include "game/anticheat/AntiCheat.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/auth/AuthRegistration.h"
 #include "game/cats/CatRoster.h"
 #include "game/catview/CatProfile.h"
 #include "game/catview/ProgrammedMotions.h"
@@ -66,6 +67,7 @@ void addSceneServices(Scene& scene) {
     root.createChild("AntiCheat").addComponent<AntiCheat>();
     root.createChild("GlobalPauseListener").addComponent<GlobalPauseListener>();
     root.createChild("NotificationManager").addComponent<NotificationManager>();
+    addAuthController(root);
 }
 
 Text& plainText(Node& parent, const std::string& name, const std::string& text, Vec2 min, Vec2 max, int size,
@@ -170,6 +172,7 @@ void registerGameScenes(Engine& engine) {
     registerShopComponents(registry);
     registerNotifications(registry);
     registerRating(registry);
+    registerAuth(registry);
     registerCatEmotions();
     registerHints(registry);
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a

@@ -19,6 +19,8 @@ void addSimulateCommand(CLI::App& app);
 void addNotificationsCommands(CLI::App& app);
 // `check` (CheckCommand.cpp)
 void addCheckCommand(CLI::App& app);
+// `cloud signin|get|put` (CloudCommands.cpp)
+void addCloudCommands(CLI::App& app);
 
 // The game's assets: `given`, else PAWVILLA_ASSETS, else the installed ones, else the source
 // tree's. Throws CommandFailure naming the folders it looked in. (RunCommand.cpp)

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     pawvilla::addSimulateCommand(app);
     pawvilla::addNotificationsCommands(app);
     pawvilla::addCheckCommand(app);
+    pawvilla::addCloudCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

@@ -271,6 +271,11 @@ bool DesktopRun::installServices() {
     options.stateFolder = env_.stateFolder;
     options.savePath = options_.savePath;
     options.settings = options_.settings;
+    // This machine's service unless told otherwise; automated runs reach none unless asked.
+    options.cloud = options_.cloud == "off"   ? ""
+                    : !options_.cloud.empty() ? options_.cloud
+                    : automated()             ? ""
+                                              : "http://127.0.0.1:8787";
     options.appInfo = appInfo_;
     DesktopPlatform desktop = makeDesktopPlatform(options);
     if (desktop.saveInUse) {

@@ -10,6 +10,10 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.set_version_flag("--version", std::string("pawvilla ") + PAWVILLA_VERSION_STRING);
     app.add_option("--save", o.savePath, "Save file to play on (default: save.db in the data folder)");
     app.add_option("--settings", o.settings, "Remote settings: an http(s) address or a JSON file");
+    app.add_option(
+        "--cloud", o.cloud,
+        "Cloud service for sign-in and cloud saves: https://HOST[:PORT], http://127.0.0.1:PORT or off "
+        "(default: http://127.0.0.1:8787, none for automated runs)");
     app.add_option("--assets", o.assets, "Game assets folder (default: found next to the program)");
     app.add_option("--screenshot", o.screenshot, "Save the screen as PNG after --after seconds, then quit");
     app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")

@@ -8,6 +8,7 @@ namespace pawvilla {
 struct DesktopOptions {
     std::string savePath;    // empty: the save in the data folder
     std::string settings;    // remote settings source: URL, JSON file, or empty for defaults
+    std::string cloud;       // the cloud service; empty: this machine's, unless automated; "off": none
     std::string assets;      // empty: found next to the program or in the source tree
     std::string screenshot;  // save the frame here after `after` seconds, then quit
     double after = 3.0;

@@ -54,7 +54,7 @@ void NullSignIn::signInAnonymously(std::function<void(SignInResult)> done) {
     if (done) done({SignInResult::Outcome::Failed, "", "no sign-in service"});
 }
 
-void NullSignIn::signInWithAccount(std::function<void(SignInResult)> done) {
+void NullSignIn::signInWithAccount(const AccountCredentials&, std::function<void(SignInResult)> done) {
     if (done) done({SignInResult::Outcome::Failed, "", "no sign-in service"});
 }
 
@@ -62,8 +62,9 @@ void NullCloudDatabase::read(const CloudPath&, std::function<void(CloudReadResul
     if (done) done({CloudReadResult::Outcome::Failed, std::nullopt, "no cloud database"});
 }
 
-void NullCloudDatabase::write(const CloudPath&, const std::string&, std::function<void(bool)> done) {
-    if (done) done(false);
+void NullCloudDatabase::write(const CloudPath&, const std::string&, std::int64_t,
+                              std::function<void(CloudWriteOutcome)> done) {
+    if (done) done(CloudWriteOutcome::Failed);
 }
 
 }  // namespace pawvilla

@@ -104,7 +104,7 @@ public:
 class NullSignIn : public SignIn {
 public:
     void signInAnonymously(std::function<void(SignInResult)> done) override;
-    void signInWithAccount(std::function<void(SignInResult)> done) override;
+    void signInWithAccount(const AccountCredentials&, std::function<void(SignInResult)> done) override;
     std::optional<std::string> currentUserId() const override { return std::nullopt; }
 };
 
@@ -112,7 +112,8 @@ public:
 class NullCloudDatabase : public CloudDatabase {
 public:
     void read(const CloudPath&, std::function<void(CloudReadResult)> done) override;
-    void write(const CloudPath&, const std::string&, std::function<void(bool)> done) override;
+    void write(const CloudPath&, const std::string&, std::int64_t,
+               std::function<void(CloudWriteOutcome)> done) override;
 };
 
 }  // namespace pawvilla

@@ -1,6 +1,7 @@
 #include "platform/real/DesktopPlatform.h"
 
 #include "base/Log.h"
+#include "platform/cloud/ServiceCloud.h"
 #include "platform/real/DataFolder.h"
 #include "platform/real/FileAnalytics.h"
 #include "platform/real/JsonLocalization.h"
@@ -47,6 +48,17 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     out.platform.localization = std::make_shared<JsonLocalization>();
     out.platform.links = std::make_shared<XdgLinkOpener>();
     out.platform.remoteSettings = createRemoteSettings(options.settings);
+    if (!options.cloud.empty()) {
+        if (auto why = CloudHttp::checkUrl(options.cloud)) {
+            log::warning("--cloud: " + *why + "; playing without sign-in");
+        } else {
+            // The sessions belong to this save: another save signs in on its own.
+            auto cloud = std::make_shared<ServiceCloud>(
+                ServiceCloud::Options{options.cloud, savePath + ".cloud-session", ""});
+            out.platform.signIn = cloud;
+            out.platform.cloud = cloud;
+        }
+    }
     return out;
 }
 

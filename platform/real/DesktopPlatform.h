@@ -19,6 +19,7 @@ struct DesktopPlatformOptions {
     std::string savePath;     // empty: "<data folder>/save.db"
     std::string version = PAWVILLA_DEFAULT_APP_VERSION;
     std::string settings;  // remote settings: a web address or a JSON file; empty: built-in values
+    std::string cloud;     // the cloud service's address; empty: no sign-in, no cloud saves
     // The host's own app info (one that can also hide the window, say); null: a plain one for the
     // data folder. Either way this start is counted.
     std::shared_ptr<DesktopAppInfo> appInfo;

@@ -41,12 +41,18 @@ bool FileAnalytics::open(const char* mode) {
     return true;
 }
 
+void FileAnalytics::setUserId(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    userId_ = userId;
+}
+
 void FileAnalytics::logEvent(const std::string& name, const AnalyticsParams& params) {
     std::lock_guard lock(mutex_);
     if (!enabled_ || failed_) return;
     nlohmann::ordered_json line;
     line["time"] = clock_ ? clock_->now().toIsoString() : std::string();
     line["event"] = name;
+    if (!userId_.empty()) line["user"] = userId_;
     line["params"] = nlohmann::ordered_json::object();
     for (const auto& [k, v] : params) line["params"][k] = v;
     // Parameters are free text; bytes that are not UTF-8 are replaced rather than lose the event.

@@ -25,6 +25,7 @@ public:
     FileAnalytics& operator=(const FileAnalytics&) = delete;
 
     void logEvent(const std::string& name, const AnalyticsParams& params = {}) override;
+    void setUserId(const std::string& userId) override;
     void setCollectionEnabled(bool enabled) override;
     bool collectionEnabled() const;
 
@@ -41,6 +42,7 @@ private:
     std::uintmax_t maxBytes_;
     std::FILE* file_ = nullptr;
     std::uintmax_t size_ = 0;  // of the open file
+    std::string userId_;
     bool enabled_ = true;
     bool failed_ = false;  // reported once
 };

@@ -50,7 +50,7 @@ TEST_F(PlatformPorts, TheComingServicesSayNoWithoutBlocking) {
     EXPECT_FALSE(p.ads->needsTrackingPermission());
 
     std::optional<SignInResult> signedIn;
-    p.signIn->signInWithAccount([&](SignInResult r) { signedIn = r; });
+    p.signIn->signInWithAccount({"mika", "purr-purr-9"}, [&](SignInResult r) { signedIn = r; });
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->outcome, SignInResult::Outcome::Failed);
     EXPECT_TRUE(signedIn->userId.empty());
@@ -61,9 +61,9 @@ TEST_F(PlatformPorts, TheComingServicesSayNoWithoutBlocking) {
     p.cloud->read({"users_saves", "Apple_1"}, [&](CloudReadResult r) { read = r; });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->outcome, CloudReadResult::Outcome::Failed);
-    std::optional<bool> written;
-    p.cloud->write({"users_saves", "Apple_1"}, "{}", [&](bool ok) { written = ok; });
-    EXPECT_EQ(written, false);
+    std::optional<CloudWriteOutcome> written;
+    p.cloud->write({"users_saves", "Apple_1"}, "{}", 0, [&](CloudWriteOutcome o) { written = o; });
+    EXPECT_EQ(written, CloudWriteOutcome::Failed);
 }
 
 TEST_F(PlatformPorts, AReplacedServiceIsTheOneReached) {

@@ -17,6 +17,8 @@ public:
     void logEvent(const std::string& name, const AnalyticsParams& params = {}) override;
     void setCollectionEnabled(bool enabled) override { enabled_ = enabled; }
     bool collectionEnabled() const { return enabled_; }
+    void setUserId(const std::string& userId) override { userId_ = userId; }
+    const std::string& userId() const { return userId_; }
 
     const std::vector<RecordedEvent>& events() const { return events_; }
     int count(const std::string& name) const;
@@ -28,6 +30,7 @@ public:
 private:
     std::vector<RecordedEvent> events_;
     bool enabled_ = true;
+    std::string userId_;
 };
 
 }  // namespace pawvilla
