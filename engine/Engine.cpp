@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "base/Log.h"
 #include "engine/detail/SafeCall.h"
@@ -132,7 +134,13 @@ void Engine::frame(float dt) {
     if (dragStep_ < dragSteps_) {
         ++dragStep_;
         const float t = float(dragStep_) / float(dragSteps_);
-        const Vec2 p = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        Vec2 p = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        if (dragPivot_) {
+            const float a = dragDegrees_ * t * 3.14159265358979f / 180;
+            const Vec2 arm = dragFrom_ - *dragPivot_;
+            p = *dragPivot_ +
+                Vec2{arm.x * std::cos(a) - arm.y * std::sin(a), arm.x * std::sin(a) + arm.y * std::cos(a)};
+        }
         input_.handle(roots(), {PointerEventType::Move, p, {}});
         if (dragStep_ == dragSteps_) {
             input_.handle(roots(), {PointerEventType::Up, p, {}});
@@ -525,9 +533,21 @@ Engine::TapResult Engine::dragNode(const std::string& name, Vec2 to, int frames)
         input_.handle(roots(), {PointerEventType::Down, centre, {}});
         dragFrom_ = centre;
         dragTo_ = to;
+        dragPivot_.reset();
         dragStep_ = 0;
         dragSteps_ = frames < 1 ? 1 : frames;
     });
+}
+
+Engine::TapResult Engine::dragNodeAround(const std::string& name, const std::string& pivot, float degrees) {
+    Node* p = find(pivot, false);
+    if (!p || p->isDestroyingInHierarchy()) return TapResult::NotFound;
+    const Vec2 centre = centreOf(*p);
+    const int frames = std::max(kDragFrames, int(std::ceil(std::fabs(degrees) / 10)));
+    const TapResult result = dragNode(name, centre, frames);
+    dragPivot_ = centre;
+    dragDegrees_ = degrees;
+    return result;
 }
 
 Engine::TapResult Engine::dragNodeTo(const std::string& name, const std::string& target, int frames) {

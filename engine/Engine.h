@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,10 @@ public:
     // The same, to the centre of the first active node named `target` (NotFound when missing).
     TapResult dragNodeTo(const std::string& name, const std::string& target, int frames = kDragFrames);
     static constexpr int kDragFrames = 12;
+    // Presses the node as dragNode does and moves the finger along the circle about the centre
+    // of the node `pivot`, by `degrees` (positive anticlockwise), lifting it there: a dial or a
+    // ring turned by a finger. At most 10 degrees a frame.
+    TapResult dragNodeAround(const std::string& name, const std::string& pivot, float degrees);
     // The screen point at the centre of a node.
     static Vec2 centreOf(const Node& node);
     // Taps a screen point now.
@@ -247,6 +252,9 @@ private:
     float holdLeft_ = -1;
     // A scripted drag under way: from, to, and the frames done and to do.
     Vec2 dragFrom_;
+    // A turning drag: the centre the finger goes round and by how much (none for a straight one).
+    std::optional<Vec2> dragPivot_;
+    float dragDegrees_ = 0;
     Vec2 dragTo_;
     int dragStep_ = 0;
     int dragSteps_ = 0;

@@ -72,6 +72,9 @@ inline constexpr char lastBowlNotificationDate[] = "last_bowl_notification_date"
 inline constexpr char firstMinigameFinished[] = "is_first_minigame_finished";
 inline constexpr char lastTangram[] = "last_tangram";
 inline constexpr char tangramFinished[] = "is_tangram_finished";
+// The pictures in play in colour by number and the push puzzle: an unfinished one comes back.
+inline constexpr char carpetPicture[] = "carpet_picture";
+inline constexpr char pushPuzzlePicture[] = "push_puzzle_picture";
 inline constexpr char photoCreated[] = "photo_created";
 inline constexpr char lastShownRating[] = "last_shown_rating";
 inline constexpr char rateMeShown[] = "rate_me_shown";

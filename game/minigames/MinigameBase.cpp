@@ -8,6 +8,7 @@
 #include "game/cats/Cat.h"
 #include "game/catview/CatProfile.h"
 #include "game/data/GameState.h"
+#include "game/level/LevelHooks.h"
 #include "game/minigames/GiftItemGenerator.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/PopUpMessage.h"
@@ -85,6 +86,15 @@ void MinigameBase::openCatDetails(std::shared_ptr<Cat> cat) {
     CatProfile::cat() = std::move(cat);
     CatProfile::showAnimation() = true;
     GameState::showScene(CatProfile::kSceneName, false, false);
+}
+
+void MinigameBase::showInStorage(const std::string& goodsId) {
+    if (auto& show = levelHooks().showInStorage) {
+        show(goodsId);
+        return;
+    }
+    log::error("MinigameBase: no storage to show \"" + goodsId + "\" in");
+    GameState::returnToPreviousScene();
 }
 
 }  // namespace pawvilla

@@ -40,6 +40,9 @@ protected:
     virtual void finalize(std::shared_ptr<Cat> cat) = 0;
     // Opens the cat's details page with its celebration (the table's "same as Tangram").
     static void openCatDetails(std::shared_ptr<Cat> cat);
+    // Opens the storage at `goodsId`, highlighted (the table's "shown in the storage"); back to
+    // the level when the shop is not part of this game.
+    static void showInStorage(const std::string& goodsId);
     // The end dialog with `cat`'s picture and `message`, under the canvas; null when it could not
     // be made. `onClosed` runs when it is gone.
     // `reward` is the picture of what the player gets (the cat's gift when null).

@@ -11,7 +11,10 @@
 #include "game/minigames/GiftItemDialog.h"
 #include "game/minigames/GiftItemGenerator.h"
 #include "game/minigames/MinigameScreen.h"
+#include "game/minigames/colorbynumber/Carpet.h"
+#include "game/minigames/colorbynumber/ColorByNumberScene.h"
 #include "game/minigames/fishpuzzle/FishPuzzleScene.h"
+#include "game/minigames/lockedbox/LockedBoxScene.h"
 #include "game/minigames/tangram/TangramManager.h"
 #include "game/minigames/tangram/TangramModel.h"
 #include "game/minigames/tangram/TangramScene.h"
@@ -27,6 +30,9 @@ void registerScenes(Engine& engine) {
     engine.componentRegistry().add<TangramModel>("TangramModel");
     engine.componentRegistry().add<OpenSceneOnClick>("OpenSceneOnClick");
     engine.registerScene(tangram, buildTangramScene);
+    engine.componentRegistry().add<CarpetPiece>("CarpetPiece");
+    engine.registerScene(colorByNumber, buildColorByNumberScene);
+    engine.registerScene(lockedBox, buildLockedBoxScene);
 }
 
 void addToLevel(Scene& scene) {

@@ -11,6 +11,8 @@ namespace MinigameScenes {
 
 inline constexpr char fishPuzzle[] = "FishPuzzleScene";
 inline constexpr char tangram[] = "TangramScene";
+inline constexpr char colorByNumber[] = "ColorByNumberScene";
+inline constexpr char lockedBox[] = "LockedBoxScene";
 
 // The scenes and the components their templates use.
 void registerScenes(Engine& engine);

@@ -13,6 +13,7 @@ Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
         case ScriptAction::Hold:
             return engine.holdNode(step.node);
         case ScriptAction::Drag:
+            if (step.turnDegrees) return engine.dragNodeAround(step.node, step.toNode, *step.turnDegrees);
             return step.toNode.empty() ? engine.dragNode(step.node, step.toPoint)
                                        : engine.dragNodeTo(step.node, step.toNode);
         default:

@@ -38,9 +38,22 @@ std::string formatSeconds(double s) {
     return out.str();
 }
 
-// "<node> <x> <y>" or "<node> to <node>".
+// "<node> <x> <y>", "<node> to <node>" or "<node> around <node> <degrees>".
 bool parseDrag(std::string_view rest, ScriptStep& step) {
     rest = trim(rest);
+    if (size_t around = rest.find(" around "); around != std::string_view::npos) {
+        std::string_view from = trim(rest.substr(0, around));
+        std::string_view tail = trim(rest.substr(around + 8));
+        size_t blank = tail.find_last_of(" \t");
+        if (from.empty() || blank == std::string_view::npos) return false;
+        auto degrees = parseNumber(trim(tail.substr(blank)));
+        std::string_view pivot = trim(tail.substr(0, blank));
+        if (!degrees || pivot.empty()) return false;
+        step.node = std::string(from);
+        step.toNode = std::string(pivot);
+        step.turnDegrees = float(*degrees);
+        return true;
+    }
     if (size_t to = rest.rfind(" to "); to != std::string_view::npos) {
         std::string_view from = trim(rest.substr(0, to));
         std::string_view target = trim(rest.substr(to + 4));
@@ -154,7 +167,8 @@ RunScript parseRunScript(const std::string& text) {
         } else if (verb == "drag") {
             if (!parseDrag(rest, step))
                 return fail(
-                    "drag needs a node and where to: \"drag <node> <x> <y>\" or \"drag <node> to <node>\"");
+                    "drag needs a node and where to: \"drag <node> <x> <y>\", \"drag <node> to <node>\" or "
+                    "\"drag <node> around <node> <degrees>\"");
             step.action = ScriptAction::Drag;
         } else if (verb == "pause") {
             if (!noArguments()) return fail("pause takes nothing after it");

@@ -6,6 +6,8 @@
 //   <seconds> drag <node> <x> <y> press it and slide the finger to a point of the 1080 x 1920
 //                                 screen (x from the left, y from the bottom) over a few frames
 //   <seconds> drag <node> to <node> the same, to the centre of the second node
+//   <seconds> drag <node> around <node> <degrees>  press it and move the finger round the centre
+//                                 of the second node by <degrees> (positive anticlockwise)
 //   <seconds> pause               the game goes to the background
 //   <seconds> resume              the game comes back
 //   <seconds> back                the device back key
@@ -39,6 +41,8 @@ struct ScriptStep {
     // Drag: where the finger goes, a screen point or the centre of the node `toNode`.
     Vec2 toPoint;
     std::string toNode;
+    // Drag around `toNode`: how far the finger goes round (none: a straight drag).
+    std::optional<float> turnDegrees;
     TimeSpan span;      // Advance; Clock (negative: set back)
     DialogStep dialog;  // Dialog
     int line = 0;       // 1-based line of the script

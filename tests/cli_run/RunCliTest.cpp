@@ -271,6 +271,42 @@ TEST_F(RunCli, TheFirstGiftCatComesAndItsFishPuzzleIsSolvedByDragging) {
     EXPECT_NE(std::find(events.begin(), events.end(), "c_finished_minigame"), events.end());
 }
 
+// The second signature gift, end to end: with the fish already the player's, Yvette comes with
+// her faded carpet; it is painted paint by paint and waits, highlighted, in the storage.
+TEST_F(RunCli, YvettesCarpetIsPaintedByNumberAndWaitsInTheStorage) {
+    for (auto [key, flag, value] : {std::tuple{"gift_item_status_FishItem", "--int", "2"},
+                                    std::tuple{"is_tutorial_finished", "--int", "1"},
+                                    std::tuple{"carpet_picture", "--string", "CatFace"}})
+        ASSERT_EQ(cli({"prefs", "set", key, flag, value, "--save", save}).exitCode, 0);
+    // The cat face's pieces by paint: the border's bands and the muzzle 1, the corners 3, the
+    // field's quarters 2 and 4, the eyes 4, the ears and the head 6.
+    const std::vector<std::pair<int, std::vector<int>>> byPaint = {
+        {1, {0, 1, 2, 3, 17}}, {2, {8, 10}}, {3, {4, 5, 6, 7}}, {4, {9, 11, 15, 16}}, {6, {12, 13, 14}}};
+    std::string steps;
+    double at = 23;
+    for (const auto& [paint, pieces] : byPaint) {
+        steps += std::to_string(at) + " tap Paint_" + std::to_string(paint) + "\n";
+        for (int piece : pieces)
+            steps += std::to_string(at += 0.2) + " tap Piece_" + std::to_string(piece) + "\n";
+        at += 0.3;
+    }
+    auto r = run("2026-12-22T10:00:00", "40s",
+                 "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+                 "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n10 tap BackButton\n"
+                 "12 pause\n12 advance 7h\n12 resume\n"
+                 "20 tap GiftAcceptButton\n" +
+                     steps + "35 tap OkButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto shown = lines(r.out);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2], "scene ColorByNumberScene");
+    EXPECT_EQ(shown.back(), "scene ShopScene");
+    auto saved = dump();
+    EXPECT_EQ(saved.at("gift_item_status_CarpetItem").at("value"), 2);
+    // The next carpet starts afresh.
+    EXPECT_EQ(saved.at("carpet_picture").at("value"), "");
+}
+
 // Designers and tests go straight to a scene; the way back leads to the level.
 TEST_F(RunCli, TheSceneOptionOpensAMinigameWithTheLevelBehindIt) {
     ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);

@@ -68,6 +68,20 @@ TEST(RunScriptTest, ADragGoesToAScreenPointOrToAnotherNode) {
     EXPECT_EQ(script.steps[1].toNode, "Target/Slot 2");
 }
 
+TEST(RunScriptTest, ADragAroundANodeTurnsByDegrees) {
+    auto script = parseRunScript("1 drag Ring1/Grip around Ring1 -135\n2 drag A around B 90.5 x\n");
+    ASSERT_TRUE(script.error);
+    EXPECT_NE(script.error->find("line 2"), std::string::npos) << *script.error;
+    script = parseRunScript("1 drag Ring1/Grip around Ring1 -135\n");
+    ASSERT_FALSE(script.error) << *script.error;
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].action, ScriptAction::Drag);
+    EXPECT_EQ(script.steps[0].node, "Ring1/Grip");
+    EXPECT_EQ(script.steps[0].toNode, "Ring1");
+    ASSERT_TRUE(script.steps[0].turnDegrees);
+    EXPECT_EQ(*script.steps[0].turnDegrees, -135.0f);
+}
+
 TEST(RunScriptTest, ABadLineIsNamedByItsNumberAndNoStepsAreKept) {
     struct Case {
         const char* text;

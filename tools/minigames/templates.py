@@ -154,6 +154,52 @@ def tangram_offer():
     return doc
 
 
+def carpets():
+    """Colour by number: one template per carpet of carpets.py, its pieces back to front, each with
+    its blank picture (which takes the taps), its painted picture over it and its number."""
+    sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+    from pawart import carpets as cp, gift_minigames as gm
+    out = {}
+    for d in cp.DESIGNS:
+        problems = cp.check(d)
+        if problems:
+            raise SystemExit("\n".join(problems))
+        children = []
+        for i, (poly, paint) in enumerate(d.pieces):
+            x0, y0, x1, y1 = cp.bounds(poly)
+            cx, cy = cp.centre(poly)
+            m = 2 * gm.CARPET_MARGIN
+            picture = "Images/Minigames/Carpet/%s_%d" % (d.name, i)
+            children.append({
+                "name": "Piece_%d" % i, "size": [round(x1 - x0 + m, 2), round(y1 - y0 + m, 2)],
+                "position": [round(cx - cp.W / 2, 2), round(cp.H / 2 - cy, 2)],
+                "components": [{"type": "Image", "sprite": picture, "alphaHitThreshold": 0.5},
+                               {"type": "CarpetPiece", "paint": paint}],
+                "children": [
+                    {"name": "Painted", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+                     "components": [{"type": "Image", "sprite": picture + "_painted", "raycastTarget": False,
+                                     "alpha": 0}]},
+                    {"name": "Number", "size": [84, 84],
+                     "components": [{"type": "Text", "text": str(paint), "fontSize": 54, "fontStyle": "Bold",
+                                     "color": COCOA}]},
+                ]})
+        out[d.name] = {
+            "name": d.name, "size": [cp.W + 2 * gm.FRINGE, cp.H + 40],
+            "components": [{"type": "Image", "sprite": "Images/Minigames/Carpet/base", "raycastTarget": False}],
+            "children": [{"name": "Pieces", "size": [cp.W, cp.H], "children": children}],
+        }
+    return out
+
+
+def write_folder(folder, docs):
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.endswith(".json") and old[:-5] not in docs:
+            os.remove(os.path.join(folder, old))
+    for name, doc in docs.items():
+        write(os.path.join(folder, name + ".json"), doc)
+
+
 def main():
     for name, doc in (("GiftItemDialog", gift_dialog()), ("EndMinigameDialog", end_dialog()),
                       ("TangramOfferDialog", tangram_offer())):
@@ -166,6 +212,7 @@ def main():
             os.remove(os.path.join(folder, old))
     for name, doc in models.items():
         write(os.path.join(folder, name + ".json"), doc)
+    write_folder(os.path.join(OUT, "ColorByNumber"), carpets())
 
 
 def write(path, doc):

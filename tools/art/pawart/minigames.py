@@ -324,6 +324,11 @@ def btn_tangram(p, w, h):
            sw=3)
 
 
+from . import gift_minigames  # noqa: E402
+
+gift_minigames.register(PICTURES)
+
+
 def write(w):
     n = 0
     for name, (fn, pw, ph) in PICTURES.items():
