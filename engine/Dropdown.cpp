@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Templates.h"
@@ -73,6 +74,10 @@ bool Dropdown::isExpanded() const {
 
 void Dropdown::show() {
     if (isExpanded() || !isLive() || options_.empty()) return;
+    // One list open at a time: opening this one folds any other.
+    if (Engine* e = Engine::instance())
+        for (Dropdown* other : e->findObjectsOfType<Dropdown>())
+            if (other != this && other->isExpanded()) other->hide();
     Node& list = node().createChild("Dropdown List");
     list.setAnchors({0, 0}, {1, 0});
     list.setPivot({0.5f, 1});

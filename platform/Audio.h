@@ -25,7 +25,14 @@ public:
     // plays nothing and leaves the voice idle.
     virtual void play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void stop() = 0;
+    // True while a clip is on the voice, paused ones included.
     virtual bool isPlaying() const = 0;
+    // Holds the clip where it is; resume() goes on from there. Both do nothing on an idle voice.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual bool isPaused() const = 0;
+    // Changes the loudness of what the voice plays now and next (0..1, clamped).
+    virtual void setVolume(float volume) = 0;
 };
 
 class Audio {

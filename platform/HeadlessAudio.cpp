@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "base/Log.h"
 #include "platform/SoundFile.h"
@@ -21,19 +22,47 @@ public:
         loop_ = loop;
         startedAt_ = owner_.now();
         active_ = true;
+        paused_ = false;
+        volume_ = std::clamp(volume, 0.0f, 1.0f);
         owner_.onPlay(number_, clip, std::clamp(volume, 0.0f, 1.0f), loop);
     }
 
     void stop() override {
         const bool wasActive = isPlaying();
         active_ = false;
+        paused_ = false;
         if (wasActive) owner_.onStop(number_);
     }
 
     bool isPlaying() const override {
         if (!active_) return false;
-        if (loop_) return true;
+        if (loop_ || paused_) return true;
         return owner_.now() - startedAt_ < clip_.duration;
+    }
+
+    void pause() override {
+        if (!isPlaying() || paused_) return;
+        paused_ = true;
+        pausedAt_ = owner_.now();
+    }
+
+    void resume() override {
+        if (!paused_) return;
+        paused_ = false;
+        // The time spent paused does not count as played.
+        startedAt_ += owner_.now() - pausedAt_;
+    }
+
+    bool isPaused() const override { return active_ && paused_; }
+
+    void setVolume(float volume) override { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+    float volume() const { return volume_; }
+
+    double position() const {
+        if (!active_) return 0.0;
+        const double played = (paused_ ? pausedAt_ : owner_.now()) - startedAt_;
+        if (loop_ && clip_.duration > 0) return std::fmod(played, clip_.duration);
+        return std::min(played, clip_.duration);
     }
 
 private:
@@ -42,7 +71,10 @@ private:
     AudioClip clip_;
     bool loop_ = false;
     bool active_ = false;
+    bool paused_ = false;
     double startedAt_ = 0.0;
+    double pausedAt_ = 0.0;
+    float volume_ = 1.0f;
 };
 
 HeadlessAudio::HeadlessAudio(std::string assetsRoot, std::shared_ptr<const Clock> clock,
@@ -98,6 +130,22 @@ std::size_t HeadlessAudio::oneShotVoiceCount() const {
 AudioVoice& HeadlessAudio::oneShotVoice(std::size_t index) {
     assert(index < oneShots_.size());
     return *oneShots_[index];
+}
+
+double HeadlessAudio::playingPosition(int voice) const {
+    const Voice* v = voice == kMusicVoice ? music_.get()
+                     : voice >= 0 && std::size_t(voice) < oneShots_.size()
+                         ? oneShots_[std::size_t(voice)].get()
+                         : nullptr;
+    return v ? v->position() : 0.0;
+}
+
+float HeadlessAudio::voiceVolume(int voice) const {
+    const Voice* v = voice == kMusicVoice ? music_.get()
+                     : voice >= 0 && std::size_t(voice) < oneShots_.size()
+                         ? oneShots_[std::size_t(voice)].get()
+                         : nullptr;
+    return v ? v->volume() : 0.0f;
 }
 
 void HeadlessAudio::setMasterVolume(float volume) {

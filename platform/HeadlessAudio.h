@@ -37,6 +37,11 @@ public:
 
     const std::string& assetsRoot() const { return root_; }
 
+    // Seconds into its clip a voice is (kMusicVoice or a one-shot index); 0 when idle.
+    double playingPosition(int voice) const;
+    // The loudness a voice plays at now, before the master volume.
+    float voiceVolume(int voice) const;
+
 protected:
     // Voice numbers as seen by the hooks below: the music voice, then one-shot voices from 0.
     static constexpr int kMusicVoice = -1;

@@ -3,7 +3,7 @@
 namespace pawvilla {
 
 SteppedClock::SteppedClock(DateTime start, int64_t startUptimeMillis, int framesPerSecond)
-    : startTicks_(start.ticks()),
+    : startUtcTicks_(start.ticks() - localOffsetAtLocal(start.ticks())),
       startUptime_(startUptimeMillis),
       fps_(framesPerSecond > 0 ? framesPerSecond : 60) {}
 
@@ -12,7 +12,11 @@ int64_t SteppedClock::frameTicks() const {
 }
 
 DateTime SteppedClock::now() const {
-    return DateTime::fromTicks(startTicks_ + frameTicks() + extraWallTicks_.load(), DateTimeKind::Local);
+    // Time runs on in absolute time and is read as local time, as the machine's clock is: a
+    // night that springs forward skips the missing hour instead of showing times that never
+    // happen. A changed device clock moves the local reading, as on the desktop.
+    const int64_t utc = startUtcTicks_ + frameTicks() + extraWallTicks_.load();
+    return DateTime::fromTicks(utc + localOffsetAtUtc(utc) + jumpTicks_.load(), DateTimeKind::Local);
 }
 
 int64_t SteppedClock::uptimeMillis() const {
@@ -29,7 +33,7 @@ void SteppedClock::advance(TimeSpan span) {
 }
 
 void SteppedClock::jumpWall(TimeSpan span) {
-    extraWallTicks_.fetch_add(span.ticks);
+    jumpTicks_.fetch_add(span.ticks);
 }
 
 void SteppedClock::reboot() {

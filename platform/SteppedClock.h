@@ -37,11 +37,12 @@ private:
     // Ticks of the frames stepped so far, computed from the count so that 1/60 s never drifts.
     int64_t frameTicks() const;
 
-    int64_t startTicks_;
+    int64_t startUtcTicks_;
     int64_t startUptime_;
     int fps_;
     std::atomic<int64_t> frames_{0};
-    std::atomic<int64_t> extraWallTicks_{0};
+    std::atomic<int64_t> extraWallTicks_{0};  // time away, in absolute time
+    std::atomic<int64_t> jumpTicks_{0};       // device clock changes, on the local reading
     std::atomic<int64_t> extraUptimeTicks_{0};
 };
 

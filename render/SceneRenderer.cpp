@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/Node.h"
 
 namespace pawvilla {
@@ -187,7 +188,7 @@ void SceneRenderer::drawText(const DrawItem& d) {
         std::string path = d.node->path();
         if (overflowReported_.insert(path).second)
             log::warning("text does not fit its box even at its smallest size, drawn larger than the box: " +
-                         path + " \"" + d.text.substr(0, 40) + "\"");
+                         path + " \"" + utf8Prefix(d.text, 40) + "\"");
     }
     // Where the block sits in the box, in pixels from the box's top-left corner.
     float bx = d.hAlign == HAlign::Left    ? 0.0f

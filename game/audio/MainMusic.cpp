@@ -50,6 +50,7 @@ void MainMusic::awake() {
     SingletonComponent::awake();
     if (isDuplicate()) return;
 
+    settings_ = SoundSettings::load();
     audio_ = platform().audio;
     if (!audio_) {
         log::warning("MainMusic: no audio output, the game stays silent");
@@ -76,20 +77,43 @@ void MainMusic::onDestroy() {
 }
 
 void MainMusic::PlayMusic() {
-    if (!musicVoice || musicVoice->isPlaying()) return;
-    musicVoice->play(loaded(music), musicVolume, true);
+    if (!musicVoice || !settings_.musicOn) return;
+    if (musicVoice->isPaused()) {
+        musicVoice->setVolume(musicVolume * settings_.musicVolume);
+        musicVoice->resume();
+        return;
+    }
+    if (musicVoice->isPlaying()) return;
+    musicVoice->play(loaded(music), musicVolume * settings_.musicVolume, true);
 }
 
 void MainMusic::StopMusic() {
     if (musicVoice) musicVoice->stop();
 }
 
+void MainMusic::PauseMusic() {
+    if (musicVoice) musicVoice->pause();
+}
+
+void MainMusic::applySettings(const SoundSettings& settings) {
+    const bool musicWasOn = settings_.musicOn;
+    settings_ = settings;
+    if (!musicVoice) return;
+    musicVoice->setVolume(musicVolume * settings_.musicVolume);
+    if (!settings_.musicOn) {
+        musicVoice->pause();
+    } else if (!musicWasOn) {
+        PlayMusic();
+    }
+}
+
 void MainMusic::playSound(const AudioClip& sound, float volume) {
+    if (!settings_.soundOn) return;
     const AudioClip clip = loaded(sound);
     if (!clip.valid()) return;
     for (AudioVoice* voice : oneShotPlayers) {
         if (!voice->isPlaying()) {
-            voice->play(clip, volume, false);
+            voice->play(clip, volume * settings_.soundVolume, false);
             return;
         }
     }

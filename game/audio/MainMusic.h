@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
+#include "game/audio/SoundSettings.h"
 #include "platform/Audio.h"
 
 namespace pawvilla {
@@ -41,9 +42,18 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // Starts the music unless it is already playing.
+    // Starts the music unless it is already playing; paused music goes on where it stopped.
+    // Nothing while the player has the music off.
     void PlayMusic();
     void StopMusic();
+    // Holds the music where it is (the game went to the background).
+    void PauseMusic();
+
+    // The player's settings, as the sound player uses them now.
+    const SoundSettings& settings() const { return settings_; }
+    // Effects off drops every short sound; music off pauses the track. Volumes scale what
+    // features ask for.
+    void applySettings(const SoundSettings& settings);
 
     // Plays `sound` once at `volume` on the first voice of the pool that is idle. With every
     // voice busy the sound is dropped: there is no queue.
@@ -64,6 +74,7 @@ private:
     AudioClip loaded(const AudioClip& clip);
 
     std::shared_ptr<Audio> audio_;
+    SoundSettings settings_;
 };
 
 }  // namespace pawvilla

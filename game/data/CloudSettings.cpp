@@ -25,6 +25,7 @@ namespace {
 struct Context {
     std::unique_ptr<CachedSettings> snapshot;
     std::function<void()> permissionRequest;
+    Event<> activated;
     bool syncStarted = false;
     // The served first level last reported as one the game cannot open.
     std::string reportedFirstLevel;
@@ -88,7 +89,11 @@ void CloudSettings::sync(bool firstLaunch) {
     }
     c.syncStarted = true;
 
-    auto followUp = [firstLaunch] { runFollowUp(firstLaunch); };
+    auto followUp = [firstLaunch] {
+        // Whatever shows by a setting looks again, now that fetched values may be active.
+        context().activated();
+        runFollowUp(firstLaunch);
+    };
     const std::shared_ptr<RemoteSettings> service = platform().remoteSettings;
     // The game that asked: a completion arriving after it was forgotten goes nowhere.
     std::shared_ptr<MainThreadQueue> queue = gameContext().mainThreadQueue();
@@ -124,6 +129,10 @@ void CloudSettings::cleanCachedSettings() {
 
 const CachedSettings* CloudSettings::settings() {
     return context().snapshot.get();
+}
+
+Event<>& CloudSettings::fetchFinished() {
+    return context().activated;
 }
 
 void CloudSettings::setNotificationPermissionRequest(std::function<void()> request) {

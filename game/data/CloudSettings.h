@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "game/data/CachedSettings.h"
 #include "game/data/SettingParseError.h"
 
@@ -73,6 +74,8 @@ public:
     // Called on the main thread by the first-launch step to ask the player for permission to
     // post notifications. The notification planner installs it; without it the step only logs.
     static void setNotificationPermissionRequest(std::function<void()> request);
+    // Raised on the main thread once a fetch has ended (its values, if any, are active then).
+    static Event<>& fetchFinished();
 
     // Forgets the snapshot, the hook and that a sync ran, so a test starts from a clean process.
     static void reset();

@@ -97,6 +97,12 @@ inline constexpr char promoLevels[] = "promo_levels";
 inline constexpr char lastLevelPromo[] = "last_level_promo";
 inline constexpr char userId[] = "user_id";
 
+// Sound settings (the settings panel).
+inline constexpr char soundEnabled[] = "sound_enabled";
+inline constexpr char musicEnabled[] = "music_enabled";
+inline constexpr char soundVolume[] = "sound_volume";
+inline constexpr char musicVolume[] = "music_volume";
+
 // Names of counters (stored as longs under the name itself).
 namespace Counters {
 inline constexpr char catVisitsTotal[] = "cat_visits_total";

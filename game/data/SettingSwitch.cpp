@@ -1,5 +1,6 @@
 #include "game/data/SettingSwitch.h"
 
+#include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "game/data/CloudSettings.h"
 
@@ -26,11 +27,14 @@ void SettingSwitch::start() {
             images_.emplace_back(image);
         }
     }
+    if (Engine* e = Engine::instance()) resumed_ = e->resumed.subscribe([this] { apply(); });
+    fetched_ = CloudSettings::fetchFinished().subscribe([this] { apply(); });
     apply();
 }
 
-void SettingSwitch::onResume() {
-    apply();
+void SettingSwitch::onDestroy() {
+    resumed_.reset();
+    fetched_.reset();
 }
 
 void SettingSwitch::apply() {

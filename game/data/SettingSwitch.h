@@ -6,10 +6,12 @@
 // With a target, the target is shown or hidden. Without one, every image on this node and
 // below it (inactive ones too) is collected when the scene opens, made to ignore taps (decor
 // must never swallow a tap meant for what lies behind it), and shown or hidden. The setting is
-// applied when the scene opens and again after every resume from the background.
+// applied when the scene opens, again after every resume from the background and whenever a
+// fetch of the settings ends, also when the switch has hidden its own node.
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -33,7 +35,7 @@ public:
 
     void loadFields(FieldReader& fields) override;
     void start() override;
-    void onResume() override;
+    void onDestroy() override;
 
     // Reads the setting and shows or hides what this switch controls.
     void apply();
@@ -42,6 +44,9 @@ private:
     std::string settingName_;
     Ref<Node> target_;
     std::vector<Ref<Image>> images_;
+    // Held by the engine and the settings, not by the node: a hidden node hears no onResume.
+    Subscription resumed_;
+    Subscription fetched_;
 };
 
 }  // namespace pawvilla

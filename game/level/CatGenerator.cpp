@@ -466,6 +466,13 @@ void registerVisitGeneration() {
         GameState::removeCatsFromCells(cells);
     };
     goods.clearVisits = [] { GameState::saveCatVisits({}); };
+    // The cells answer for themselves (the visitor notification asks which items offer more
+    // than idling); the catalogue's own item is asked, since the question may build its cells.
+    goods.cellsWithAnimationSupport = [](const ItemWithCells& item,
+                                         const std::vector<std::string>& animations, bool blackList) {
+        auto own = GameState::getItemById(item.id);
+        return own ? own->getAllCellsWithAnimationSupport(animations, blackList) : std::vector<std::string>{};
+    };
     levelHooks().loadVisitors = [] {
         if (CatGenerator* generator = CatGenerator::instance()) generator->loadVisitors();
     };

@@ -15,6 +15,7 @@
 #include "game/level/GlobalItemListener.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/LevelsSaleButton.h"
+#include "game/ui/BackKeyChain.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
 
@@ -125,8 +126,10 @@ Node& buildPlacing(Node& root) {
     Node& banner = area(placing, "PlacingHint", {0.1f, 0.905f}, {0.9f, 0.975f});
     picture(banner, "Images/Service/ribbon", rose);
     label(banner, "Text", "Level_PlaceHint", {0.12f, 0.2f}, {0.88f, 0.8f}, 0.022f, white, FontStyle::Bold);
-    button(placing, "CancelButton", "Level_Cancel", {0.3f, 0.03f}, {0.7f, 0.1f}, "Images/Service/button_grey",
-           cream, 0.026f);
+    Button& cancel = button(placing, "CancelButton", "Level_Cancel", {0.3f, 0.03f}, {0.7f, 0.1f},
+                            "Images/Service/button_grey", cream, 0.026f);
+    // Escape while a goods waits for its place cancels the placing, as the button does.
+    placing.addComponent<BackKeyPanel>().onBack = [&cancel] { return cancel.click(); };
     placing.setActive(false);
     return placing;
 }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/audio/MainMusic.h"
+#include "game/data/BackKeyHooks.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameContext.h"
 #include "game/data/GameState.h"
@@ -76,12 +77,16 @@ void GlobalPauseListener::update(float) {
 }
 
 void GlobalPauseListener::handleBackKey() {
+    // The topmost drop-down, dialog or panel goes first; the screen only once nothing is open.
+    BackKeyHooks& hooks = backKeyHooks();
+    if (hooks.closeTopmost && hooks.closeTopmost()) return;
     const std::string shown = engine().currentSceneName();
     // Nothing lies behind the loader or the consent screen: going "back" from them would skip
-    // the loading or walk into a level before the terms were accepted. Like the level itself,
-    // they send the game to the background instead.
-    if (shown == SceneNames::loader || shown == SceneNames::consent || shown == GameState::getLevel()) {
-        platform().appInfo->moveToBackground();
+    // the loading or walk into a level before the terms were accepted. The key does nothing
+    // there; putting the window away is the window manager's job, not Escape's.
+    if (shown == SceneNames::loader || shown == SceneNames::consent) return;
+    if (shown == GameState::getLevel()) {
+        if (hooks.atLevel) hooks.atLevel();
         return;
     }
     GameState::returnToPreviousScene();
@@ -90,7 +95,8 @@ void GlobalPauseListener::handleBackKey() {
 void GlobalPauseListener::onPause() {
     if (!isActive()) return;
     platform().analytics->logEvent("c_finished_session");
-    if (MainMusic* music = MainMusic::instance()) music->StopMusic();
+    // Held, not stopped: coming back goes on with the same bar of the tune.
+    if (MainMusic* music = MainMusic::instance()) music->PauseMusic();
     GameState::resetSession();
 }
 

@@ -47,7 +47,9 @@ bool LevelLoader::ratingPopupDue(const DateTime& now) {
 
 void LevelLoader::awake() {
     Platform& p = platform();
-    GlobalPauseListener::setWasInLevelLoader(true);
+    // Only a cold start: a reload after an absence has had its resume already, and marking it
+    // would swallow the next absence's reload.
+    if (!GlobalPauseListener::reloading()) GlobalPauseListener::setWasInLevelLoader(true);
 
     // The tables live under the resources; hosts without resources still get the keys back.
     std::filesystem::path folder = kLocalizationFolder;

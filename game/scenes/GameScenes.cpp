@@ -41,11 +41,13 @@
 #include "game/notifications/NotificationManager.h"
 #include "game/notifications/NotificationsRegistration.h"
 #include "game/rating/RatingRegistration.h"
+#include "game/settings/SettingsRegistration.h"
 #include "game/shop/InteriorShop.h"
 #include "game/shop/ObjectRenderer.h"
 #include "game/shop/PaginatorLayout.h"
 #include "game/shop/ShopScenes.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/ui/BackKeyChain.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/ScrollViewExtensions.h"
@@ -175,6 +177,8 @@ void registerGameScenes(Engine& engine) {
     registerAuth(registry);
     registerCatEmotions();
     registerHints(registry);
+    registerBackKeyChain();
+    registerSettings();
     // The goods catalogue loads during the cold start, now that it ships (unless the host or a
     // test brought a loading of its own).
     if (!startupHooks().loadItems) registerGoodsStartup();

@@ -204,7 +204,8 @@ RunScript parseRunScript(const std::string& text) {
         } else if (verb == "dialog") {
             std::string why;
             auto dialog = parseDialogStep(rest, &why);
-            if (!dialog) return fail("dialog: " + why);
+            // The reason already names the step ("dialog: ...", "dialog confirm ...").
+            if (!dialog) return fail(why);
             step.action = ScriptAction::Dialog;
             step.dialog = *dialog;
         } else if (verb.empty()) {

@@ -144,6 +144,8 @@ void ObjectRenderer::filterChanged(GoodsType kind) {
     goodsType = kind;
     iType() = kind;
     renderItems(false);
+    // Another list: it starts at its first page, not at the page number of the last one.
+    if (PaginatorLayout* p = paginator.get()) p->showPage(0);
 }
 
 void ObjectRenderer::sceneTypeChanged(SceneType type) {
@@ -227,7 +229,12 @@ void ObjectRenderer::renderItems(bool tutorialOnly) {
     if (GameState::needToRestoreState()) {
         GameState::setNeedToRestoreState(false);
         if (pager) pager->showSavedPage();
+    } else if (pager && !targetItems.empty()) {
+        // Opened on a highlighted goods (a hint, a gift): turn to its page.
+        pager->showSavedPage();
     }
+    // A shorter list than before never stays on a page past its end.
+    if (pager) pager->keepPageInRange();
     if (Node* note = emptyNote.get()) note->setActive(goods.empty());
     rendered(goods);
 }

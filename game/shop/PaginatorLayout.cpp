@@ -169,7 +169,15 @@ void PaginatorLayout::showPage(int n) {
     if (PageSnapper* s = snapper()) savedPage() = s->targetPage();
 }
 
+void PaginatorLayout::keepPageInRange() {
+    const int last = std::max(0, int(pages.size()) - 1);
+    savedPage() = std::clamp(savedPage(), 0, last);
+    PageSnapper* s = snapper();
+    if (s && s->targetPage() > last) showPage(last);
+}
+
 void PaginatorLayout::showSavedPage() {
+    savedPage() = std::clamp(savedPage(), 0, std::max(0, int(pages.size()) - 1));
     moveTo(savedPage(), kRestoreSpeed);
     if (ScrollView* sv = verticalScroll.get(); sv && scrollRectNormPos() >= 0)
         sv->setVerticalNormalizedPosition(scrollRectNormPos());

@@ -68,6 +68,8 @@ public:
     // Moves to page `n` at speed 50 and stores it as the saved page.
     void showPage(int n);
     // Jumps to the saved page at speed 100 (a list reopened through the history).
+    // Clamps the saved page, and the page shown, to the pages there are now.
+    void keepPageInRange();
     void showSavedPage();
     int currentPage() const;
     // Removes every page.

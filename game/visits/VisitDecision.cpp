@@ -9,6 +9,7 @@
 #include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/food/FoodShare.h"
 #include "game/goods/Bowl.h"
 #include "game/visits/HatPicker.h"
 #include "game/visits/UniqueCatCondition.h"
@@ -187,7 +188,7 @@ bool tryToVisit(const Cat& cat, ItemWithCells& item, int32_t activeCats, const D
     // Its share of food, in proportion to its stay; a cat that finds no food does not stay.
     bool fed = false;
     if (bowl) {
-        const float share = 100.0f / float(CloudSettings::getSessionCatsSemiNumber()) / typical * minutes;
+        const float share = visitFoodShare(minutes, currentTime);
         // A share below nothing would put food into the bowl.
         fed = GameState::spendFood(std::max(share, 0.0f), bowl->getSpaceId());
     }

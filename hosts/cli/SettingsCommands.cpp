@@ -73,7 +73,16 @@ void addSettingsCommands(CLI::App& app) {
     serveCommand
         ->add_option("--for", options->forSeconds,
                      "Stop after this many seconds (default: run until stopped)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                try {
+                    if (std::stod(text) >= 0) return {};
+                } catch (const std::exception&) {
+                    return "must be a number of seconds";
+                }
+                return "must be 0 or more";
+            },
+            "NUMBER >= 0"));
     serveCommand->callback([options] { serve(*options); });
 }
 

@@ -301,6 +301,8 @@ bool DesktopRun::installServices() {
     // What needs the window and the sound device.
     Platform& p = desktop.platform;
     p.audio = std::make_shared<SdlAudio>(env_.assets.string());
+    // --mute silences the output of this run only; the player's settings are left as they are.
+    if (options_.mute) p.audio->setMuted(true);
     capture_ = std::make_shared<FrameCapture>(sdlRenderer_, [this] {
         DrawList list = renderer_->build(engine_->roots());
         renderer_->paint(list);

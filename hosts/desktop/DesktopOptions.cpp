@@ -1,9 +1,25 @@
 #include "hosts/desktop/DesktopOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <string>
 
 namespace pawvilla {
+namespace {
+
+// "must be 0 or more" rather than the range of a double spelled out.
+const CLI::Validator kZeroOrMore(
+    [](std::string& text) -> std::string {
+        try {
+            if (std::stod(text) >= 0) return {};
+        } catch (const std::exception&) {
+            return "must be a number of seconds";
+        }
+        return "must be 0 or more";
+    },
+    "NUMBER >= 0");
+
+}  // namespace
 
 std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o) {
     CLI::App app{"Pawvilla: a cosy game about a house that cats visit.", "pawvilla"};
@@ -17,12 +33,15 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_option("--assets", o.assets, "Game assets folder (default: found next to the program)");
     app.add_option("--screenshot", o.screenshot, "Save the screen as PNG after --after seconds, then quit");
     app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kZeroOrMore);
+    app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")->check(kZeroOrMore);
     app.add_option("--script", o.script,
                    "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), "
-                   "drag <node> <x> <y>, drag <node> to <node>, pause, resume, back, quit");
+                   "drag <node> <x> <y>, drag <node> to <node>, pause, resume, back, quit, "
+                   "advance <duration> (time away while paused: 90s, 15m, 10h, 2d), "
+                   "clock <signed duration> (+3h), reboot (while paused), "
+                   "dialog message <key>, dialog confirm <key>");
+    app.add_flag("--mute", o.mute, "Start silent: no music and no sounds in this run (the settings stay)");
     app.add_option("--scene", o.scene,
                    "Open this scene once start-up is done, as if you went there from the level "
                    "(e.g. FishPuzzleScene, TangramScene)");

@@ -15,6 +15,7 @@ struct DesktopOptions {
     double runFor = 0;          // quit after this many seconds of game time (0: never)
     std::string script;         // timed steps ("<seconds> tap <node>", ...)
     std::string scene;          // opened once start-up is done, with the level behind it
+    bool mute = false;          // silent from the start, whatever the settings say
     bool offscreen = false;     // no window: draw into memory with the software renderer
     bool software = false;      // the software renderer in the window too
     bool skipTutorial = false;  // the save goes on past the tutorial

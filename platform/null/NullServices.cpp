@@ -15,6 +15,10 @@ public:
     void play(const AudioClip&, float, bool) override {}
     void stop() override {}
     bool isPlaying() const override { return false; }
+    void pause() override {}
+    void resume() override {}
+    bool isPaused() const override { return false; }
+    void setVolume(float) override {}
 };
 
 NullAudio::NullAudio() : voice_(std::make_unique<Voice>()) {}

@@ -175,18 +175,19 @@ TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
                  "3 advance 20m\n"
                  "3 resume\n"
                  "6 back\n"
-                 "7 resume\n"
+                 "7 back\n"
                  "8 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    // The first return after a cold start never reloads; the long absence after it does.
-    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene",
-                                                      "scene LevelLoaderScene", "scene TwoStoriedHouseScene",
-                                                      "background"}));
+    // The first return after a cold start never reloads; the long absence after it does. The
+    // back key at the room opens the settings and closes them again: it never ends a session.
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{"scene LevelLoaderScene", "scene TwoStoriedHouseScene",
+                                        "scene LevelLoaderScene", "scene TwoStoriedHouseScene"}));
 
     auto saved = dump();
-    // Two launches so far; this one's sessions ended at the two pauses, the back key and the quit.
-    EXPECT_EQ(longOf(saved, "total_session_number"), 2 + 4);
-    EXPECT_EQ(saved.at("today_sessions_counter").at("value"), 5);
+    // Two launches so far; this one's sessions ended at the two pauses and the quit.
+    EXPECT_EQ(longOf(saved, "total_session_number"), 2 + 3);
+    EXPECT_EQ(saved.at("today_sessions_counter").at("value"), 4);
     const DateTime quitAt = at("2026-12-22T12:21:08");
     EXPECT_EQ(dateOf(saved, "end_session_time"), quitAt);
     EXPECT_EQ(dateOf(saved, "last_session_date_time"), at("2026-12-22T00:00:00"));
@@ -194,13 +195,12 @@ TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
 
     // Every opening of the room reports itself; the first one also records the basic food at
     // its two food places.
-    EXPECT_EQ(
-        analyticsEvents(),
-        (std::vector<std::string>{
-            "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
-            "c_opened_scene", "c_set_up_object", "c_set_up_object", "c_started_game", "c_opened_scene",
-            "c_finished_session", "c_started_session", "c_finished_session", "c_started_session",
-            "c_started_game", "c_opened_scene", "c_finished_session", "c_started_session", "c_closed_game"}));
+    EXPECT_EQ(analyticsEvents(),
+              (std::vector<std::string>{
+                  "c_started_game", "c_opened_scene", "c_accepted_consent",  // first run
+                  "c_opened_scene", "c_set_up_object", "c_set_up_object", "c_started_game", "c_opened_scene",
+                  "c_finished_session", "c_started_session", "c_finished_session", "c_started_session",
+                  "c_started_game", "c_opened_scene", "c_closed_pop_up", "c_closed_game"}));
 }
 
 TEST_F(RunCli, ABadScriptLineIsReportedAndTheSaveIsLeftAlone) {

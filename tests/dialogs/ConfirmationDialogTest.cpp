@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/PointerHandlers.h"
 #include "engine/Text.h"
 #include "game/ui/dialogs/ConfirmationDialog.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -79,8 +82,17 @@ TEST_F(ConfirmationDialogTest, AButtonPressPlaysTheClickAndIsNotRepeatedByTheDes
     ask();
     run(0.5);
     audio->clearRecord();
-    tap("YesButton");
-    engine->tapNode("YesButton");  // a second tap in the same frame, before the dialog is removed
+    // Two taps on the live button within one frame: the dialog is only marked for removal after
+    // the first, and the button is still there for the second.
+    Node* yesNode = find("YesButton");
+    ASSERT_NE(yesNode, nullptr);
+    Button* yes = yesNode->getComponent<Button>();
+    ASSERT_NE(yes, nullptr);
+    ASSERT_TRUE(yes->isInteractable());
+    const PointerEventData press{Engine::centreOf(*yesNode), Engine::centreOf(*yesNode), {}, yesNode, 0};
+    yes->onTap(press);
+    ASSERT_NE(find("YesButton"), nullptr);  // still in the tree during this frame
+    yes->onTap(press);
     run(0.2);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].result);

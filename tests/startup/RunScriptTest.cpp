@@ -4,6 +4,7 @@
 
 #include "game/scenes/RunScript.h"
 #include "platform/SteppedClock.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace pawvilla {
 namespace {
@@ -184,6 +185,17 @@ TEST(SteppedClockTest, AClockChangeMovesOnlyTheWallAndARebootOnlyTheUptime) {
     EXPECT_EQ(clock.now(), DateTime::fromYmd(2026, 12, 22, 7, 0, 0, DateTimeKind::Local));
     for (int i = 0; i < 60; ++i) clock.stepFrame();
     EXPECT_EQ(clock.uptimeMillis(), 1000);
+}
+
+TEST(SteppedClockTest, ASpringForwardNightSkipsTheMissingHour) {
+    // Berlin springs from 02:00 to 03:00 on 29 March 2026: 02:30 never happens there.
+    ZoneGuard zone("Europe/Berlin");
+    SteppedClock clock(DateTime::fromYmd(2026, 3, 29, 1, 50, 0, DateTimeKind::Local), 5000);
+    for (int i = 0; i < 60 * 60 * 20; ++i) clock.stepFrame();  // 20 minutes of play
+    EXPECT_EQ(clock.now(), DateTime::fromYmd(2026, 3, 29, 3, 10, 0, DateTimeKind::Local));
+    clock.advance(TimeSpan::fromHours(1));
+    EXPECT_EQ(clock.now(), DateTime::fromYmd(2026, 3, 29, 4, 10, 0, DateTimeKind::Local));
+    EXPECT_EQ(clock.uptimeMillis(), 5000 + 80 * 60'000);
 }
 
 }  // namespace

@@ -131,9 +131,9 @@ struct BackCase {
     int backgroundCalls;
 };
 
-TEST_F(StartupTest, BackKeyLeavesTheLevelToTheSystemAndWalksBackFromScreens) {
+TEST_F(StartupTest, BackKeyNeverPutsTheGameAwayAndWalksBackFromScreens) {
     const BackCase cases[] = {
-        {"on the level", {}, false, "TwoStoriedHouseScene", 1},
+        {"on the level", {}, false, "TwoStoriedHouseScene", 0},
         {"on a screen", {"ShopScene"}, false, "TwoStoriedHouseScene", 0},
         {"two screens deep", {"AlbumScene", "CatDetailsScene"}, false, "AlbumScene", 0},
         {"screen without history", {"GiftsScene"}, true, "TwoStoriedHouseScene", 0},
@@ -149,7 +149,9 @@ TEST_F(StartupTest, BackKeyLeavesTheLevelToTheSystemAndWalksBackFromScreens) {
         frames(3);
         EXPECT_EQ(currentScene(), c.expectedScene);
         EXPECT_EQ(tp.appInfo->moveToBackgroundCalls, c.backgroundCalls);
-        if (c.backgroundCalls == 0) {
+        // At the level the key opens the settings panel instead; elsewhere it goes back.
+        EXPECT_EQ(engine->find("SettingsMenu") != nullptr, c.path.empty());
+        if (!c.path.empty()) {
             EXPECT_TRUE(GameState::needToRestoreState());
         }
         endProcess();
@@ -166,14 +168,14 @@ TEST_F(StartupTest, BackKeyNeverSkipsTheLoaderOrTheConsent) {
     engine->backKey();
     frames(3);
     EXPECT_EQ(currentScene(), "LevelLoaderScene");
-    EXPECT_EQ(tp.appInfo->moveToBackgroundCalls, 1);
+    EXPECT_EQ(tp.appInfo->moveToBackgroundCalls, 0);
 
     finishLoading();
     ASSERT_TRUE(runUntilScene("ConsentScene"));
     engine->backKey();
     frames(3);
     EXPECT_EQ(currentScene(), "ConsentScene");
-    EXPECT_EQ(tp.appInfo->moveToBackgroundCalls, 2);
+    EXPECT_EQ(tp.appInfo->moveToBackgroundCalls, 0);
     EXPECT_FALSE(tp.store->hasKey(Keys::activeLevel));
 }
 
@@ -196,12 +198,13 @@ struct AbsenceCase {
     double minutes;
     bool tutorialFinished;
     bool reloads;
+    bool againAfterTheReload = false;  // a second such absence right after the first reload
 };
 
 TEST_F(StartupTest, LongAbsenceWithAFinishedTutorialReloadsThroughTheLoader) {
     const AbsenceCase cases[] = {
         {10.0, true, false}, {10.0 + 1.0 / 60.0, true, true}, {120.0, true, true}, {120.0, false, false},
-        {5.0, true, false},
+        {5.0, true, false},  {120.0, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minutes << " min, tutorial " << c.tutorialFinished);
@@ -220,6 +223,14 @@ TEST_F(StartupTest, LongAbsenceWithAFinishedTutorialReloadsThroughTheLoader) {
             EXPECT_EQ(scenesShown, (Scenes{"LevelLoaderScene", "TwoStoriedHouseScene"}));
             EXPECT_TRUE(GameState::scenesHistory().empty());
             EXPECT_FALSE(GlobalPauseListener::reloading());
+            if (c.againAfterTheReload) {
+                // The reload is no cold start: the next long absence reloads as well.
+                scenesShown.clear();
+                pauseFor(TimeSpan::fromMinutes(c.minutes));
+                EXPECT_TRUE(GlobalPauseListener::reloading());
+                frames(10);
+                EXPECT_EQ(scenesShown, (Scenes{"LevelLoaderScene", "TwoStoriedHouseScene"}));
+            }
         } else {
             EXPECT_TRUE(scenesShown.empty());
             EXPECT_EQ(currentScene(), "ShopScene");
@@ -242,7 +253,8 @@ TEST_F(StartupTest, ReloadingStaysSetUntilTheCatalogueIsBack) {
     ASSERT_TRUE(runUntilScene("LevelLoaderScene"));
     frames(5);
     EXPECT_TRUE(GlobalPauseListener::reloading());
-    EXPECT_TRUE(GlobalPauseListener::wasInLevelLoader());
+    // Only a cold start marks the loader: this return has been handled already.
+    EXPECT_FALSE(GlobalPauseListener::wasInLevelLoader());
     ASSERT_TRUE(finishLoading);
     finishLoading();
     EXPECT_FALSE(GlobalPauseListener::reloading());
@@ -317,9 +329,15 @@ TEST_F(StartupTest, MusicPlaysInTheLevelAndComesBackOnReturn) {
     acceptedPlayerAtLevel();
     frames(2);
     ASSERT_EQ(audio->playsOn(FakeAudio::kMusic).size(), 1u);
+    frames(30);
+    const double before = audio->playingPosition(FakeAudio::kMusic);
+    ASSERT_GT(before, 0.0);
+    // Away and back: the tune goes on from the same note, not from its start.
     pauseFor(TimeSpan::fromSeconds(20));
-    EXPECT_EQ(audio->stopsOn(FakeAudio::kMusic), 1);
-    EXPECT_EQ(audio->playsOn(FakeAudio::kMusic).size(), 2u);
+    EXPECT_EQ(audio->stopsOn(FakeAudio::kMusic), 0);
+    EXPECT_EQ(audio->playsOn(FakeAudio::kMusic).size(), 1u);
+    EXPECT_FALSE(audio->musicVoice().isPaused());
+    EXPECT_NEAR(audio->playingPosition(FakeAudio::kMusic), before, 0.05);
 }
 
 struct MorningCase {

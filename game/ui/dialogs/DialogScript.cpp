@@ -34,10 +34,16 @@ class ScriptedDialog : public Component {
 public:
     ScriptedDialog(DialogStep step, DialogManager& host) : step_(std::move(step)) {
         shown_ = host.dialogShown.subscribe([this](Node& shown) {
-            if (hasNode() && &shown == &node())
+            if (hasNode() && &shown == &node()) {
+                wasShown = true;
                 say(std::string("dialog shown ") + kindName(step_.kind) + " " + step_.key);
+            }
         });
     }
+
+    // A dialog dropped from the queue (the scene changed first) was never seen: its closing is
+    // not reported.
+    bool wasShown = false;
 
     // What else the run is told about this dialog, held as long as the dialog lives.
     Subscription closed;
@@ -87,8 +93,9 @@ bool performDialogStep(const DialogStep& step, std::string* error) {
             dialog = &message->node();
             // Held by the dialog itself, so it goes with it.
             auto& scripted = dialog->addComponent<ScriptedDialog>(step, *host);
-            scripted.closed =
-                message->onDialogClosed.subscribe([key] { say("dialog closed message " + key); });
+            scripted.closed = message->onDialogClosed.subscribe([key, &scripted] {
+                if (scripted.wasShown) say("dialog closed message " + key);
+            });
         }
     } else {
         ConfirmationDialog* confirm = host->showConfirmationDialog(

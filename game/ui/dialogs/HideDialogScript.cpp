@@ -81,9 +81,23 @@ void HideDialogScript::close() {
     dialogs::closeDialog(node(), destroyAfterClose);
 }
 
+void HideDialogScript::closeByBackKey() {
+    if (!isDialogReady) return;
+    if (Button* button = closeButton.get(); button && button->hasNode() && !button->node().isDestroying()) {
+        button->click();
+        return;
+    }
+    if (destroyOnlyByCloseButton) return;
+    closeFromOutside("Back");
+}
+
 void HideDialogScript::onTap(const PointerEventData& e) {
     if (!isDialogReady || destroyOnlyByCloseButton) return;
     if (container && container->containsWorldPoint(e.pressPosition)) return;
+    closeFromOutside("Empty");
+}
+
+void HideDialogScript::closeFromOutside(const std::string& how) {
     const std::string name = dialogs::analyticsName(node());
     PopupMenu* animated = nullptr;
     for (auto& c : node().components())
@@ -93,7 +107,7 @@ void HideDialogScript::onTap(const PointerEventData& e) {
         animated->playClosing();
     else
         close();
-    dialogs::reportClosed("Empty", name);
+    dialogs::reportClosed(how, name);
 }
 
 }  // namespace pawvilla

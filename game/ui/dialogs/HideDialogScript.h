@@ -2,6 +2,8 @@
 // The frame of a dialog: its close button, kept where the game's menu button is, and closing
 // by a tap outside the panel. It sits on the dialog's root node, which covers the screen and
 // so receives every tap that misses the dialog's buttons.
+#include <string>
+
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -34,6 +36,9 @@ public:
 
     // Destroys or hides the dialog, as `destroyAfterClose` says.
     void close();
+    // Escape: what the close button does, else what a tap beside the panel does. A dialog still
+    // appearing, or one that only its own button closes, stays.
+    void closeByBackKey();
 
     void loadFields(FieldReader& fields) override;
     void start() override;
@@ -46,6 +51,7 @@ public:
 
 private:
     void followMenuButton();
+    void closeFromOutside(const std::string& how);
     Subscription click_;
 };
 

@@ -34,18 +34,39 @@ public:
         if (owner_.open_) Mix_HaltChannel(channel_);
     }
 
+    // The mixer counts a paused channel as playing.
     bool isPlaying() const override { return owner_.open_ && Mix_Playing(channel_) != 0; }
+
+    void pause() override {
+        if (isPlaying()) Mix_Pause(channel_);
+    }
+    void resume() override {
+        if (isPaused()) Mix_Resume(channel_);
+    }
+    bool isPaused() const override { return isPlaying() && Mix_Paused(channel_) != 0; }
+
+    void setVolume(float volume) override {
+        volume_ = std::clamp(volume, 0.0f, 1.0f);
+        applyVolume();
+    }
 
     void applyVolume() {
         if (!owner_.open_) return;
-        const float v = effectiveVolume(volume_, owner_.master_, owner_.muted_);
+        const float v = effectiveVolume(volume_, owner_.master_, owner_.muted_) * headroom_;
         Mix_Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
+    }
+
+    // A gain below 1 that leaves room for the other voices in the sum.
+    void setHeadroom(float gain) {
+        headroom_ = gain;
+        applyVolume();
     }
 
 private:
     SdlAudio& owner_;
     int channel_;
     float volume_ = 1.0f;
+    float headroom_ = 1.0f;
     bool reportedFailure_ = false;
 };
 

@@ -654,6 +654,14 @@ def badge_dot(p, w, h):
     p.gloss(18, 17, 6, 4, a=0.7)
 
 
+@pic("slider_knob", 96, 96, note="settings: the knob of a volume slider")
+def slider_knob(p, w, h):
+    p.shadow(48, 84, 26, 5)
+    p.oval(48, 46, 34, 34, "cream", n=16, amp=0)
+    p.oval(48, 46, 20, 20, "mint", n=12, amp=0, outline=False)
+    p.gloss(40, 36, 9, 6, a=0.7)
+
+
 @pic("btn_giftitem", 160, 160, note="level button: a brought gift waits")
 def btn_giftitem(p, w, h):
     p.soft_ellipse(80, 80, 78, 78, [(0, "#fff3a8", 0.8), (1, "#fff3a8", 0)])

@@ -1,0 +1,11 @@
+#pragma once
+// The sections of the settings panel, each built in its own file of this folder and listed in
+// SettingsRegistration.cpp.
+namespace pawvilla {
+
+class SettingsMenu;
+
+// Sound effects and music: on/off and a volume each (SoundSection.cpp).
+void buildSoundSection(SettingsMenu& menu);
+
+}  // namespace pawvilla
