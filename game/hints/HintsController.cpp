@@ -17,6 +17,7 @@
 #include "game/goods/ItemWithCells.h"
 #include "game/hints/HintsHooks.h"
 #include "game/hints/IHint.h"
+#include "game/hints/RewardCycle.h"
 #include "game/items/CellForCat.h"
 #include "game/level/DragAndDropScript.h"
 #include "game/level/LevelInterface.h"
@@ -25,7 +26,9 @@
 #include "game/ui/ScrollViewExtensions.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/HideDialogScript.h"
+#include "game/ui/dialogs/PopUpMessage.h"
 #include "game/visits/VisitSeating.h"
+#include "platform/Localization.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -83,6 +86,53 @@ void HintsController::start() {
             if (item->id == kEmptyItem) emptyItems.emplace_back(item);
     nextFireTime = t.addSeconds(updateDelaySec);
     updateHintFireDT();
+    if (auto& paid = hintsHooks().onRewardedVideoPaid) videoPaid_ = paid([this] { showWheel(); });
+}
+
+void HintsController::showWheel() {
+    const int silver = rewards::takeRewardSilver();
+    if (silver > 0) {
+        GameState::addPurrgems(silver, 0, std::string("Chance"));
+        needToContinueRewardCycle = true;
+        continueRewardCycle();
+        return;
+    }
+    Ref<HintsController> self(this);
+    auto closed = [self] {
+        if (HintsController* c = self.get(); c && c->needToContinueRewardCycle) c->continueRewardCycle();
+    };
+    if (auto& wheel = hintsHooks().showWheelOfFortune) {
+        wheel(closed);
+    } else {
+        closed();
+    }
+}
+
+void HintsController::continueRewardCycle() {
+    HintsMemory& m = memory();
+    const std::string messageKey = m.rewardCycleMessage;
+    m.rewardCycleMessage.clear();
+    auto& loaded = hintsHooks().isRewardedVideoLoaded;
+    if (CloudSettings::getChanceToGetMorePurrgems() && rewards::videosOffered() && loaded && loaded())
+        if (Node* offer = showNow(goldOfferDialog)) {
+            if (!messageKey.empty())
+                if (PopUpMessage* popUp = offer->getComponentInChildren<PopUpMessage>(true))
+                    popUp->setMessage(platform().localization->text(messageKey), "HintMoreGoldPurrgemsWF");
+            return;
+        }
+    showNow(thanksDialog);
+    needToContinueRewardCycle = false;
+}
+
+Node* HintsController::showNow(const std::string& templatePath) {
+    DialogManager* host = DialogManager::instance();
+    if (!host || templatePath.empty()) return nullptr;
+    std::unique_ptr<Node> made = host->createDialog(templatePath);
+    if (!made) return nullptr;
+    if (PopUpMessage* popUp = made->getComponentInChildren<PopUpMessage>(true))
+        if (std::shared_ptr<Cat> guide = GameState::getCatById(IHint::kGuideCatId))
+            popUp->setCat(DialogSpeaker{guide->id, guide->getImage(), std::nullopt}, made->name());
+    return host->showCustomDialog(std::move(made), true);
 }
 
 void HintsController::onDestroy() {

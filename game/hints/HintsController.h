@@ -52,6 +52,9 @@ public:
     // The room panel that is moved to bring a cat into view; none: scenes without a room need no cat.
     Ref<Node> scrollRect;
     std::vector<Ref<IHint>> hints;
+    // Templates of the reward cycle's dialogs (the wheel is the wheel's own).
+    std::string thanksDialog = "Templates/Hints/ThanksDialog";
+    std::string goldOfferDialog = "Templates/Hints/GoldOfferDialog";
     // The hint list this scheduler was built from, for log lines about its entries.
     std::string listFile;
 
@@ -64,6 +67,8 @@ public:
     RoutineHandle showHint;
     float updateDelaySec = 1;
     DateTime nextFireTime;
+    // A rewarded video of the reward cycle has paid: offer another one when the wheel closes.
+    bool needToContinueRewardCycle = false;
     std::map<std::string, DateTime> hintsFireTime;
     bool needToUpdateFireTimeDict = false;
 
@@ -71,6 +76,13 @@ public:
 
     // Off while a rewarded video runs; either way hints wait five more seconds.
     void setHintsEnabled(bool flag);
+    // The reward cycle, after a rewarded video has paid out (and from the daily wheel button):
+    // the silver promised for it, or else the wheel of fortune; then the offer of another video.
+    void showWheel();
+    void continueRewardCycle();
+    // Shows one of the cycle's dialogs at once; null when its template cannot be made.
+    Node* showNow(const std::string& templatePath);
+
     // The view of that cat seated in the room, or null (always null without a room).
     CatImage* isCatPresented(int id) const;
     // Seats the cat on a free placeholder cell for an hour; true without a room.
@@ -101,6 +113,7 @@ private:
     Ref<IHint> current_;
     Ref<Node> pointer_;
     bool bringing_ = false;
+    Subscription videoPaid_;
 };
 
 }  // namespace pawvilla

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Event.h"
+
 namespace pawvilla {
 
 struct HintsHooks {
@@ -17,6 +19,10 @@ struct HintsHooks {
     std::function<std::string()> photosFolder;
 
     // --- rewarded videos (the advertising controller) ---
+    // Videos may be offered at all (a service is installed and the player has not turned ads off).
+    std::function<bool()> videosOffered;
+    // Calls `paid` each time a rewarded video has paid out and closed, while the subscription lives.
+    std::function<Subscription(std::function<void()> paid)> onRewardedVideoPaid;
     std::function<bool()> isRewardedVideoLoaded;
     // Asks the service for one video.
     std::function<void()> loadRewardedVideo;

@@ -9,6 +9,7 @@
 #include "game/hints/HintCatalogue.h"
 #include "game/hints/Hints.h"
 #include "game/hints/HintsController.h"
+#include "game/hints/RewardCycle.h"
 #include "game/hints/gossip/HintGossipCommon.h"
 #include "game/level/LevelHooks.h"
 
@@ -36,6 +37,7 @@ void registerHints(ComponentRegistry& registry) {
     registerHintComponents(registry);
     registerGossipComponents(registry);
     registerHintCatalogue(registry);
+    registerRewardCycle(registry);
     levelHooks().buildIntoLevel.push_back(buildHints);
     levelHooks().buildIntoLevel.push_back(LevelPromoButton::build);
     GameState::context().clearCoinsRecommendationFlag = [] {
