@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Node.h"
+#include "engine/TextField.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/scenes/RunScript.h"
@@ -19,6 +21,15 @@ Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
         default:
             return engine.tapNode(step.node);
     }
+}
+
+Engine::TapResult performTypeStep(Engine& engine, const ScriptStep& step) {
+    Node* node = engine.find(step.node);
+    TextField* field = node ? node->getComponent<TextField>() : nullptr;
+    if (!field) return Engine::TapResult::NotFound;
+    field->focus();
+    field->insert(step.text);
+    return Engine::TapResult::Delivered;
 }
 
 Subscription openSceneAfterStartup(Engine& engine, const std::string& scene) {

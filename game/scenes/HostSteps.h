@@ -13,6 +13,10 @@ struct ScriptStep;
 // A tap, hold or drag step, through the engine's own input path.
 Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step);
 
+// A type step: the text field is focused and the text typed into it. NotFound when no active
+// node of that name holds a text field.
+Engine::TapResult performTypeStep(Engine& engine, const ScriptStep& step);
+
 // Opens `scene` as soon as the active level is first shown, as if the player had gone there from
 // the level: the way back leads to the level. Nothing happens after the subscription is dropped.
 [[nodiscard]] Subscription openSceneAfterStartup(Engine& engine, const std::string& scene);

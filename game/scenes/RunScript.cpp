@@ -201,6 +201,12 @@ RunScript parseRunScript(const std::string& text) {
             if (!paused)
                 return fail("reboot restarts the device while the game is away: put a pause step before it");
             step.action = ScriptAction::Reboot;
+        } else if (verb == "type") {
+            step.node = std::string(takeWord(rest));
+            if (step.node.empty() || rest.empty())
+                return fail("type needs a text field and the text: \"type <node> <text>\"");
+            step.action = ScriptAction::Type;
+            step.text = std::string(rest);
         } else if (verb == "dialog") {
             std::string why;
             auto dialog = parseDialogStep(rest, &why);
@@ -213,8 +219,8 @@ RunScript parseRunScript(const std::string& text) {
         } else {
             return fail(
                 "unknown step \"" + std::string(verb) +
-                "\" (steps are tap, hold, drag, pause, resume, back, quit, advance, clock, reboot and "
-                "dialog)");
+                "\" (steps are tap, hold, drag, type, pause, resume, back, quit, advance, clock, reboot "
+                "and dialog)");
         }
         script.steps.push_back(std::move(step));
     }
@@ -248,6 +254,8 @@ const char* scriptActionName(ScriptAction action) {
             return "dialog";
         case ScriptAction::Clock:
             return "clock";
+        case ScriptAction::Type:
+            return "type";
         case ScriptAction::Reboot:
             return "reboot";
     }

@@ -18,6 +18,7 @@
 //                                 again from zero
 //   <seconds> dialog message <key> queue a message dialog with the text of <key>
 //   <seconds> dialog confirm <key> queue a yes/no dialog with the text of <key>
+//   <seconds> type <node> <text>  focus the text field <node> and type <text> (the rest of the line)
 //
 // <seconds> is run time since the start; steps come in time order. Blank lines and lines
 // starting with '#' are skipped. Hosts parse once, then ask for the steps that are due.
@@ -32,12 +33,13 @@
 
 namespace pawvilla {
 
-enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, Dialog, Clock, Reboot };
+enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, Dialog, Clock, Reboot, Type };
 
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;  // Tap, Hold, Drag
+    std::string node;  // Tap, Hold, Drag, Type
+    std::string text;  // Type
     // Drag: where the finger goes, a screen point or the centre of the node `toNode`.
     Vec2 toPoint;
     std::string toNode;

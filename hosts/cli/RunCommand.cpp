@@ -336,6 +336,13 @@ private:
                 }
                 break;
             }
+            case ScriptAction::Type:
+                mustBeShown();
+                if (performTypeStep(engine, step) != Engine::TapResult::Delivered)
+                    throw CommandFailure(where + "type " + step.node +
+                                         ": no active text field of that name in scene " +
+                                         engine.currentSceneName());
+                break;
             case ScriptAction::Back:
                 mustBeShown();
                 engine.backKey();

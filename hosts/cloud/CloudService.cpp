@@ -1,8 +1,13 @@
 #include "hosts/cloud/CloudService.h"
 
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -93,6 +98,30 @@ std::optional<std::int64_t> parseIfMatch(std::string value) {
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+// The packaged cpp-httplib listens with a queue of 5 connections, so a burst of players' requests
+// would have their connections dropped and retried a second later. Linux lets the queue of a
+// listening socket grow by listening again: find ours among the process's sockets.
+void widenListenQueue(int port) {
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds) return;
+    while (dirent* entry = readdir(fds)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2) continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        const int bound =
+            address.ss_family == AF_INET    ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+            : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                                            : -1;
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
+    closedir(fds);
 }
 
 }  // namespace
@@ -339,6 +368,7 @@ bool CloudService::start(const std::string& host, int port, std::string* why) {
         return false;
     }
     s.port = port;
+    widenListenQueue(port);
     s.thread = std::thread([&server] { server.listen_after_bind(); });
     return true;
 }

@@ -208,6 +208,9 @@ bool DesktopRun::openTarget() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Pawvilla");
+    // Text fields take input methods' compositions (Japanese) of any length, with their window.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (!displayInEnvironment()) {
         std::fprintf(stderr,
                      "pawvilla: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -376,6 +379,15 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
             }
             return StepOutcome::Continue;
         }
+        case ScriptAction::Type:
+            // The text goes in as the input method would commit it; it is not echoed (a password).
+            if (engine_->isPaused() || performTypeStep(*engine_, step) != Engine::TapResult::Delivered) {
+                std::fprintf(stderr, "pawvilla: %stype %s: no active text field of that name in scene %s\n",
+                             where.c_str(), step.node.c_str(), engine_->currentSceneName().c_str());
+                return StepOutcome::Failed;
+            }
+            say("type " + step.node);
+            return StepOutcome::Continue;
         case ScriptAction::Pause:
             engine_->pause();
             say("pause");
@@ -532,6 +544,7 @@ int DesktopRun::run() {
             else if (e.type == SDL_QUIT)
                 ev.quit = true;
         }
+        if (windowed_) input_->syncTextInput();
         if (ev.quit) break;
         if (ev.resized) relayout();
         if ((ev.resized || ev.moved) && placementKnown_) rememberPlacement();

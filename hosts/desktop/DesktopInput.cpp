@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/TextField.h"
 
 namespace pawvilla {
 
@@ -32,6 +33,12 @@ void DesktopInput::updateBackground(Outcome& out) {
         engine_.resume();
         out.resumed = true;
     }
+}
+
+void DesktopInput::syncTextInput() {
+    // The input method (and its candidate window) is on only while a text field has the focus.
+    const bool wanted = TextField::focused() != nullptr;
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void DesktopInput::handle(const SDL_Event& e, Outcome& out) {
@@ -116,7 +123,40 @@ void DesktopInput::handle(const SDL_Event& e, Outcome& out) {
             out.input = true;
             break;
         }
+        case SDL_TEXTINPUT:
+            if (TextField* field = TextField::focused()) {
+                field->insert(e.text.text);
+                out.input = true;
+            }
+            break;
+        case SDL_TEXTEDITING:
+            if (TextField* field = TextField::focused()) {
+                field->setComposition(e.edit.text);
+                out.input = true;
+            }
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // A composition longer than the plain event holds (a long Japanese phrase).
+            if (TextField* field = TextField::focused()) {
+                field->setComposition(e.editExt.text ? e.editExt.text : "");
+                out.input = true;
+            }
+            SDL_free(e.editExt.text);
+            break;
         case SDL_KEYDOWN:
+            if (TextField* field = TextField::focused()) {
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_BACKSPACE) {
+                    field->backspace();
+                    out.input = true;
+                    break;
+                }
+                if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat) {
+                    field->submit();
+                    out.input = true;
+                    break;
+                }
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 engine_.backKey();

@@ -31,6 +31,8 @@ public:
         bool urgent() const { return quit || input || redraw || resized || paused || resumed; }
     };
     void handle(const SDL_Event& e, Outcome& out);
+    // Once a frame: switches the platform's text input on while a text field has the focus.
+    void syncTextInput();
 
     // Window point -> logical screen point.
     Vec2 toLogical(float windowX, float windowY) const;
