@@ -75,6 +75,7 @@ inline constexpr char tangramFinished[] = "is_tangram_finished";
 // The pictures in play in colour by number and the push puzzle: an unfinished one comes back.
 inline constexpr char carpetPicture[] = "carpet_picture";
 inline constexpr char pushPuzzlePicture[] = "push_puzzle_picture";
+inline constexpr char pushPuzzleLayout[] = "push_puzzle_layout";
 inline constexpr char photoCreated[] = "photo_created";
 inline constexpr char lastShownRating[] = "last_shown_rating";
 inline constexpr char rateMeShown[] = "rate_me_shown";

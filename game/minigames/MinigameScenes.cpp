@@ -15,6 +15,9 @@
 #include "game/minigames/colorbynumber/ColorByNumberScene.h"
 #include "game/minigames/fishpuzzle/FishPuzzleScene.h"
 #include "game/minigames/lockedbox/LockedBoxScene.h"
+#include "game/minigames/pushpuzzle/PicturePatchEnabler.h"
+#include "game/minigames/pushpuzzle/PushPuzzleScene.h"
+#include "game/minigames/sorbet/SorbetScene.h"
 #include "game/minigames/tangram/TangramManager.h"
 #include "game/minigames/tangram/TangramModel.h"
 #include "game/minigames/tangram/TangramScene.h"
@@ -33,11 +36,14 @@ void registerScenes(Engine& engine) {
     engine.componentRegistry().add<CarpetPiece>("CarpetPiece");
     engine.registerScene(colorByNumber, buildColorByNumberScene);
     engine.registerScene(lockedBox, buildLockedBoxScene);
+    engine.registerScene(sorbet, buildSorbetScene);
+    engine.registerScene(pushPuzzle, buildPushPuzzleScene);
 }
 
 void addToLevel(Scene& scene) {
     scene.root().createChild("GiftItemGenerator").addComponent<GiftItemGenerator>();
     scene.root().createChild("TangramManager").addComponent<TangramManager>();
+    scene.root().createChild("PicturePatch").addComponent<PicturePatchInstaller>();
 }
 
 }  // namespace pawvilla::MinigameScenes

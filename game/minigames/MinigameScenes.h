@@ -13,6 +13,8 @@ inline constexpr char fishPuzzle[] = "FishPuzzleScene";
 inline constexpr char tangram[] = "TangramScene";
 inline constexpr char colorByNumber[] = "ColorByNumberScene";
 inline constexpr char lockedBox[] = "LockedBoxScene";
+inline constexpr char sorbet[] = "SorbetMinigameScene";
+inline constexpr char pushPuzzle[] = "PushPuzzleScene";
 
 // The scenes and the components their templates use.
 void registerScenes(Engine& engine);

@@ -307,6 +307,65 @@ TEST_F(RunCli, YvettesCarpetIsPaintedByNumberAndWaitsInTheStorage) {
     EXPECT_EQ(saved.at("carpet_picture").at("value"), "");
 }
 
+// The fourth signature gift, end to end: Sorbet's mixer makes orange, purple and green, and her
+// bowl comes with a portion of food for the room to set out.
+TEST_F(RunCli, SorbetsMixerMakesTheRainbowAndTheBowlComesToTheRoom) {
+    for (const char* gift : {"FishItem", "CarpetItem", "PaperBall"})
+        ASSERT_EQ(cli({"prefs", "set", std::string("gift_item_status_") + gift, "--int", "2", "--save", save})
+                      .exitCode,
+                  0);
+    ASSERT_EQ(cli({"prefs", "set", "is_tutorial_finished", "--int", "1", "--save", save}).exitCode, 0);
+    std::string steps;
+    double at = 23;
+    for (auto [a, b] : {std::pair{"Strawberry", "Lemon"}, std::pair{"Strawberry", "Blueberry"},
+                        std::pair{"Lemon", "Blueberry"}}) {
+        steps += std::to_string(at) + " drag Fruit" + a + " to LeftTray\n";
+        steps +=
+            std::to_string(at + 1) + " tap Fruit" + b + "\n" + std::to_string(at + 1.3) + " tap RightTray\n";
+        steps += std::to_string(at + 2.5) + " tap MixButton\n";
+        at += 7;
+    }
+    auto r = run("2026-12-22T10:00:00", "60s",
+                 "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+                 "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n10 tap BackButton\n"
+                 "12 pause\n12 advance 7h\n12 resume\n"
+                 "20 tap GiftAcceptButton\n" +
+                     steps + "53 tap OkButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto shown = lines(r.out);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2], "scene SorbetMinigameScene");
+    EXPECT_EQ(shown.back(), "scene TwoStoriedHouseScene");
+    auto saved = dump();
+    EXPECT_EQ(saved.at("gift_item_status_Bowl5").at("value"), 2);
+    EXPECT_EQ(saved.at("AvailableRefreshes_Bowl5").at("value"), 1);
+}
+
+// The fifth signature gift, end to end: the mountain's last piece slides home and Meowmoto's
+// page opens.
+TEST_F(RunCli, MeowmotosMountainIsSlidHomeAndHisPageOpens) {
+    for (const char* gift : {"FishItem", "CarpetItem", "PaperBall", "Bowl5"})
+        ASSERT_EQ(cli({"prefs", "set", std::string("gift_item_status_") + gift, "--int", "2", "--save", save})
+                      .exitCode,
+                  0);
+    for (auto [key, value] : {std::pair{"push_puzzle_picture", "FujiSunrise"},
+                              std::pair{"push_puzzle_layout", "1 2 3 4 5 0 7 8 6"}})
+        ASSERT_EQ(cli({"prefs", "set", key, "--string", value, "--save", save}).exitCode, 0);
+    ASSERT_EQ(cli({"prefs", "set", "is_tutorial_finished", "--int", "1", "--save", save}).exitCode, 0);
+    auto r = run("2026-12-22T10:00:00", "40s",
+                 "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+                 "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n10 tap BackButton\n"
+                 "12 pause\n12 advance 7h\n12 resume\n"
+                 "20 tap GiftAcceptButton\n23 tap Fragment_6\n30 tap OkButton\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto shown = lines(r.out);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2], "scene PushPuzzleScene");
+    EXPECT_EQ(shown.back(), "scene CatDetailsScene");
+    auto saved = dump();
+    EXPECT_EQ(saved.at("gift_item_status_FujiPicture").at("value"), 2);
+}
+
 // Designers and tests go straight to a scene; the way back leads to the level.
 TEST_F(RunCli, TheSceneOptionOpensAMinigameWithTheLevelBehindIt) {
     ASSERT_EQ(run("2026-12-22T10:00:00", "2s", "1 tap AcceptButton\n").exitCode, 0);
