@@ -117,6 +117,7 @@ void Engine::frame(float dt) {
         return;
     }
     if (!(dt >= 0)) dt = 0;
+    if (observer_) observer_->frameStarting(dt);
     inFrame_ = true;
     ++frameCount_;
     unscaledDeltaTime_ = dt;
@@ -127,6 +128,7 @@ void Engine::frame(float dt) {
     backKeyPending_ = false;
 
     input_.process(roots(), dt);
+    if (observer_) observer_->queuedInputHandled(*this);
     if (holdLeft_ >= 0) {
         holdLeft_ -= dt;
         if (holdLeft_ < 0) input_.handle(roots(), {PointerEventType::Up, holdAt_, {}});
@@ -213,7 +215,26 @@ void Engine::notifyApp(void (Component::*hook)(), const char* what) {
         if (Component* c = r.get()) detail::safeCall(*c, what, [&] { (c->*hook)(); });
 }
 
+void Engine::setObserver(EngineObserver* observer) {
+    observer_ = observer;
+    if (!observer) {
+        input_.setObserver({});
+        return;
+    }
+    input_.setObserver([this](int kind, const PointerEvent& e) {
+        // A scene change drops the press by itself; only the host's and the scripts' own
+        // cancellations are news.
+        if (kind == 2 && inFrame_) return;
+        if (observer_)
+            observer_->pointer(kind == 0   ? InputPhase::Queued
+                               : kind == 1 ? InputPhase::Direct
+                                           : InputPhase::Cancel,
+                               e, inFrame_);
+    });
+}
+
 void Engine::pause() {
+    if (observer_) observer_->lifecycle(EngineLifecycle::Pause);
     if (paused_) return;
     paused_ = true;
     notifyApp(&Component::onPause, "onPause");
@@ -221,6 +242,7 @@ void Engine::pause() {
 }
 
 void Engine::resume() {
+    if (observer_) observer_->lifecycle(EngineLifecycle::Resume);
     if (!paused_) return;
     paused_ = false;
     notifyApp(&Component::onResume, "onResume");
@@ -228,6 +250,7 @@ void Engine::resume() {
 }
 
 void Engine::quit() {
+    if (observer_) observer_->lifecycle(EngineLifecycle::Quit);
     quitRequested_ = true;
     notifyApp(&Component::onQuit, "onQuit");
     guarded("Quit handler", [&] { quitting(); });

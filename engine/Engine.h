@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/EngineObserver.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -114,7 +115,10 @@ public:
     Event<> quitting;
 
     // The back key (Escape on desktop) went down; backKeyDown() is true during the next frame.
-    void backKey() { backKeyPending_ = true; }
+    void backKey() {
+        if (observer_) observer_->lifecycle(EngineLifecycle::BackKey);
+        backKeyPending_ = true;
+    }
     bool backKeyDown() const { return backKeyDown_; }
 
     // --- scenes ---
@@ -181,6 +185,13 @@ public:
     void wheel(Vec2 p, Vec2 delta) { input_.push({PointerEventType::Wheel, p, delta}); }
     bool isPointerDown() const { return input_.isPointerDown(); }
     uint64_t pointerPressCount() const { return input_.pressCount(); }
+    // Hands a pointer event to the input system now, as a scripted tap does (replays).
+    void handlePointerNow(const PointerEvent& e) { input_.handle(roots(), e); }
+    // Drops the press under way, as a scripted tap does before it starts (replays).
+    void cancelPointer() { input_.cancel(); }
+    // One observer at a time (null: none); it must outlive its use.
+    void setObserver(EngineObserver* observer);
+    EngineObserver* observer() const { return observer_; }
     // The frontmost tap-receiving node under a screen point.
     Node* hitTest(Vec2 screenPoint);
 
@@ -246,6 +257,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineTask>> routines_;
     InputSystem input_;
+    EngineObserver* observer_ = nullptr;
     Event<> frameEnded_;
     // A scripted hold still down: the point to lift at and the unscaled time left.
     Vec2 holdAt_;

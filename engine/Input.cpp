@@ -61,7 +61,7 @@ void InputSystem::process(const std::vector<Node*>& roots, float unscaledDt) {
     while (!queue_.empty()) {
         PointerEvent e = queue_.front();
         queue_.pop_front();
-        handle(roots, e);
+        handleNow(roots, e);
         if (e.type == PointerEventType::Down) wasDown = false;
         if (e.type == PointerEventType::Up) wasDown = false;
     }
@@ -74,6 +74,11 @@ void InputSystem::process(const std::vector<Node*>& roots, float unscaledDt) {
 }
 
 void InputSystem::handle(const std::vector<Node*>& roots, const PointerEvent& e) {
+    if (observer_) observer_(1, e);
+    handleNow(roots, e);
+}
+
+void InputSystem::handleNow(const std::vector<Node*>& roots, const PointerEvent& e) {
     switch (e.type) {
         case PointerEventType::Down:
             onDown(roots, e.position);
@@ -91,6 +96,7 @@ void InputSystem::handle(const std::vector<Node*>& roots, const PointerEvent& e)
 }
 
 void InputSystem::cancel() {
+    if (observer_) observer_(2, {});
     down_ = dragging_ = longPressed_ = false;
     held_ = 0;
     hit_.reset();

@@ -4,6 +4,8 @@
 // (PointerHandlers.h). One pointer at a time (mouse or first finger).
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -39,7 +41,10 @@ public:
     InputSettings& settings() { return settings_; }
 
     // Queued; handled at the start of the next frame.
-    void push(const PointerEvent& e) { queue_.push_back(e); }
+    void push(const PointerEvent& e) {
+        if (observer_) observer_(0, e);
+        queue_.push_back(e);
+    }
     // Handles queued events and the long-press timer, with the frame's unscaled time.
     void process(const std::vector<Node*>& roots, float unscaledDt);
     // Handles one event now (synthetic taps).
@@ -51,6 +56,10 @@ public:
     uint64_t pressCount() const { return presses_; }
     // Drops the current press without delivering anything more (scene change).
     void cancel();
+    // Told of every push (0), direct handle (1) and cancel (2), before it takes effect.
+    void setObserver(std::function<void(int kind, const PointerEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     void onDown(const std::vector<Node*>& roots, Vec2 p);
@@ -59,7 +68,10 @@ private:
     void onWheel(const std::vector<Node*>& roots, Vec2 p, Vec2 delta);
     PointerEventData data(Vec2 p, Vec2 delta) const;
 
+    void handleNow(const std::vector<Node*>& roots, const PointerEvent& e);
+
     InputSettings settings_;
+    std::function<void(int kind, const PointerEvent&)> observer_;
     std::deque<PointerEvent> queue_;
     uint64_t presses_ = 0;
     bool down_ = false;

@@ -17,6 +17,8 @@ void addRunCommand(CLI::App& app);
 void addSimulateCommand(CLI::App& app);
 // `notifications list|plan` (NotificationsCommands.cpp)
 void addNotificationsCommands(CLI::App& app);
+// `replay` (ReplayCommand.cpp)
+void addReplayCommand(CLI::App& app);
 // `check` (CheckCommand.cpp)
 void addCheckCommand(CLI::App& app);
 // `cloud signin|get|put` (CloudCommands.cpp)

@@ -36,6 +36,7 @@
 #include "platform/remote/RemoteSettingsSource.h"
 #include "platform/store/SaveCommitter.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "replay/Session.h"
 
 namespace pawvilla {
 namespace {
@@ -56,6 +57,7 @@ struct RunOptions {
     std::string assets;
     std::string language;
     std::string scene;
+    std::string record;
     bool reboot = false;
     bool skipTutorial = false;
 };
@@ -170,8 +172,9 @@ public:
         EngineConfig config;
         config.assetsRoot = assets;
         config.screenSize = {1080, 1920};  // the logical screen the art and level data are laid out on
-        config.clock = clock_;
+        config.clock = platform().clock.shared();
         Engine engine(config);
+        if (recorder_) recorder_->attach(engine, store_);
         registerGameScenes(engine);
         Subscription printScenes = engine.sceneChanged.subscribe(
             [](const std::string&, const std::string& now) { std::cout << "scene " << now << std::endl; });
@@ -227,6 +230,12 @@ public:
             }
         }
         const bool written = committer_->commitNow();
+        if (recorder_) {
+            recorder_->finish();
+            if (!recorder_->problem().empty())
+                std::cerr << "pawvilla-cli: the recording " << options_.record
+                          << " is incomplete: " << recorder_->problem() << "\n";
+        }
         printScenes.reset();
         commit.reset();
         if (!written)
@@ -289,6 +298,25 @@ private:
         p.analytics = std::make_shared<FileAnalytics>(folder_, clock_);
         p.links = std::make_shared<PrintingLinkOpener>();
         p.remoteSettings = createRemoteSettings(options_.settings);
+        if (!options_.record.empty()) {
+            replay::SessionHeader header;
+            header.gameVersion = appInfo_->version();
+            header.timeZone = replay::currentTimeZone();
+            header.scene = options_.scene;
+            header.language = appInfo_->systemLanguage();
+            header.platformName = appInfo_->platformName();
+            header.sessionCount = appInfo_->sessionCount();
+            header.save = store_->all();
+            std::string why;
+            recorder_ = replay::SessionRecorder::start(options_.record, header, why);
+            if (!recorder_) {
+                // A recording is a help, not the point of the run: say so once and play on.
+                std::cerr << "pawvilla-cli: not recording: " << why << "\n";
+            } else {
+                p.clock = recorder_->wrapClock(clock_);
+                p.remoteSettings = recorder_->wrapSettings(p.remoteSettings.shared());
+            }
+        }
         pawvilla::installPlatform(std::move(p));
     }
 
@@ -386,6 +414,7 @@ private:
     std::string folder_;
     std::shared_ptr<SteppedClock> clock_;
     std::shared_ptr<HeadlessAppInfo> appInfo_;
+    std::shared_ptr<replay::SessionRecorder> recorder_;
     bool commitReported_ = false;
 };
 
@@ -422,6 +451,8 @@ void addRunCommand(CLI::App& app) {
                     "(e.g. FishPuzzleScene, TangramScene)");
     run->add_flag("--skip-tutorial", options->skipTutorial,
                   "Start past the tutorial: the save is marked as one whose tutorial is finished");
+    run->add_option("--record", options->record,
+                    "Write everything the run's outcome depends on to this file, for `pawvilla-cli replay`");
     run->add_option("--language", options->language,
                     "The device language the game sees: en, ru, ja (default: from the locale)");
     run->callback([options] { HeadlessRun(*options).run(); });

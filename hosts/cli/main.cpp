@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     pawvilla::addNotificationsCommands(app);
     pawvilla::addCheckCommand(app);
     pawvilla::addCloudCommands(app);
+    pawvilla::addReplayCommand(app);
     try {
         // CLI11 takes the words last to first.
         std::vector<std::string> args = saveOptionLast(argc, argv);
