@@ -108,6 +108,7 @@ namespace {
 
 class RecordingClock : public Clock {
 public:
+    Clock& inner() const { return *inner_; }
     RecordingClock(std::shared_ptr<Clock> inner, std::weak_ptr<SessionRecorder> recorder)
         : inner_(std::move(inner)), recorder_(std::move(recorder)) {}
     DateTime now() const override {
@@ -165,6 +166,11 @@ private:
 };
 
 }  // namespace
+
+Clock& unwrapClock(Clock& clock) {
+    if (auto* r = dynamic_cast<RecordingClock*>(&clock)) return r->inner();
+    return clock;
+}
 
 // ---------------------------------------------------------------- recorder
 
@@ -371,6 +377,12 @@ private:
 // ---------------------------------------------------------------- replayer
 
 SessionReplayer::SessionReplayer() = default;
+
+float SessionReplayer::lastStep() const {
+    float dt;
+    std::memcpy(&dt, &lastDt_, sizeof dt);
+    return dt;
+}
 
 SessionReplayer::~SessionReplayer() {
     if (engine_ && engine_->observer() == this) engine_->setObserver(nullptr);

@@ -51,6 +51,10 @@ struct SessionHeader {
     static std::optional<std::string> fromJson(const std::string& text, SessionHeader& out);
 };
 
+// The clock a recording clock reads from (the clock itself when it records nothing), for hosts
+// that move their own clock by hand.
+Clock& unwrapClock(Clock& clock);
+
 // The time zone this process runs in, as a TZ name: $TZ, else /etc/localtime's zone.
 std::string currentTimeZone();
 
@@ -145,6 +149,8 @@ public:
     const std::string& divergence() const { return divergence_; }
     // Clock readings the game asked for where the recording had none (a sign of another turn).
     int64_t unmatchedReads() const { return unmatchedReads_; }
+    // The step of the frame played last, in seconds.
+    float lastStep() const;
 
     // EngineObserver
     void queuedInputHandled(Engine& engine) override;

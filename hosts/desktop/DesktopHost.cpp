@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,7 @@
 #include "platform/real/DesktopAppInfo.h"
 #include "platform/real/DesktopPlatform.h"
 #include "platform/real/SystemClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SaveCommitter.h"
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
@@ -36,6 +38,7 @@
 #include "render/PictureLoader.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlImageInfoSource.h"
+#include "replay/Session.h"
 
 namespace pawvilla {
 
@@ -71,6 +74,20 @@ public:
     }
     void setTargetFrameRate(int fps) override {
         if (frameRate) frameRate(fps);
+    }
+    // A replay reports the installation the session was recorded on.
+    std::optional<replay::SessionHeader> recorded;
+    std::string version() const override {
+        return recorded ? recorded->gameVersion : DesktopAppInfo::version();
+    }
+    int64_t sessionCount() const override {
+        return recorded ? recorded->sessionCount : DesktopAppInfo::sessionCount();
+    }
+    std::string systemLanguage() const override {
+        return recorded ? recorded->language : DesktopAppInfo::systemLanguage();
+    }
+    std::string platformName() const override {
+        return recorded ? recorded->platformName : DesktopAppInfo::platformName();
     }
 };
 
@@ -157,7 +174,8 @@ private:
     bool reportStartFailure();
     // Automation drives the run: nobody would close a message box.
     bool automated() const {
-        return !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0;
+        return !options_.script.empty() || !options_.screenshot.empty() || options_.runFor > 0 ||
+               !options_.replay.empty();
     }
 
     const DesktopOptions& options_;
@@ -186,6 +204,11 @@ private:
     std::string placementFile_;
     bool placementKnown_ = false;
     bool shutDown_ = false;
+    // --record: the session is written as it goes; --replay: a recorded one is shown.
+    std::shared_ptr<replay::SessionRecorder> recorder_;
+    std::shared_ptr<replay::SessionReplayer> replayer_;
+    std::string replaySave_;  // the replay's throwaway save file (its lock)
+    bool replayFrame(int& exitCode);
 };
 
 bool DesktopRun::openTarget() {
@@ -259,7 +282,9 @@ bool DesktopRun::openTarget() {
 }
 
 bool DesktopRun::installServices() {
-    appInfo_ = std::make_shared<HostAppInfo>(env_.dataFolder);
+    // A replay counts no start of the player's installation: its own folder takes the count.
+    appInfo_ = std::make_shared<HostAppInfo>(options_.replay.empty() ? env_.dataFolder
+                                                                     : env_.stateFolder + "/replay");
     appInfo_->frameRate = [this](int fps) { pacer_.setFramesPerSecond(fps); };
     appInfo_->toBackground = [this] {
         if (window_) {
@@ -280,6 +305,23 @@ bool DesktopRun::installServices() {
                     : automated()             ? ""
                                               : "http://127.0.0.1:8787";
     options.appInfo = appInfo_;
+    if (!options_.replay.empty()) {
+        replayer_ = std::make_shared<replay::SessionReplayer>();
+        if (auto why = replayer_->open(options_.replay, PAWVILLA_VERSION_STRING)) {
+            std::fprintf(stderr, "pawvilla: %s\n", why->c_str());
+            return false;
+        }
+        // Local times as the session saw them.
+        if (!replayer_->header().timeZone.empty()) {
+            setenv("TZ", replayer_->header().timeZone.c_str(), 1);
+            tzset();
+        }
+        appInfo_->recorded = replayer_->header();
+        // The player's own save is left alone: the replay plays in memory.
+        replaySave_ = env_.stateFolder + "/replay-save.db";
+        options.savePath = replaySave_;
+        options.settings.clear();
+    }
     DesktopPlatform desktop = makeDesktopPlatform(options);
     if (desktop.saveInUse) {
         // Two games on one save would overwrite each other's progress.
@@ -303,6 +345,34 @@ bool DesktopRun::installServices() {
 
     // What needs the window and the sound device.
     Platform& p = desktop.platform;
+    if (replayer_) {
+        auto memory = std::make_shared<MemoryKeyValueStore>(replayer_->header().save);
+        store_ = memory;
+        committer_ = std::make_unique<SaveCommitter>(store_);
+        p.store = memory;
+        p.clock = replayer_->clock();
+        p.remoteSettings = replayer_->settings();
+    } else if (!options_.record.empty()) {
+        replay::SessionHeader header;
+        header.gameVersion = appInfo_->version();
+        header.timeZone = replay::currentTimeZone();
+        header.scene = options_.scene;
+        header.language = appInfo_->systemLanguage();
+        header.platformName = appInfo_->platformName();
+        header.sessionCount = appInfo_->sessionCount();
+        header.screenWidth = kLogicalScreen.x;
+        header.screenHeight = kLogicalScreen.y;
+        header.save = store_->all();
+        std::string why;
+        recorder_ = replay::SessionRecorder::start(options_.record, header, why);
+        if (!recorder_) {
+            // Said once; the game is played all the same.
+            std::fprintf(stderr, "pawvilla: not recording: %s\n", why.c_str());
+        } else {
+            p.clock = recorder_->wrapClock(p.clock.shared());
+            p.remoteSettings = recorder_->wrapSettings(p.remoteSettings.shared());
+        }
+    }
     p.audio = std::make_shared<SdlAudio>(env_.assets.string());
     // --mute silences the output of this run only; the player's settings are left as they are.
     if (options_.mute) p.audio->setMuted(true);
@@ -365,7 +435,7 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
         case ScriptAction::Drag: {
             // A step that cannot do what it says fails the run, so automation notices.
             const char* verb = scriptActionName(step.action);
-            if (engine_->isPaused()) {
+            if (engine_->isPaused() && !replayer_) {
                 std::fprintf(stderr, "pawvilla: %s%s %s: the game is in the background\n", where.c_str(),
                              verb, step.node.c_str());
                 return StepOutcome::Failed;
@@ -409,11 +479,13 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
             return StepOutcome::Continue;
         case ScriptAction::Clock:
             // As a player moving the computer's clock: the game's wall time moves, its uptime not.
-            if (auto* clock = dynamic_cast<SystemClock*>(&platform().clock.get())) clock->jumpWall(step.span);
+            if (auto* clock = dynamic_cast<SystemClock*>(&replay::unwrapClock(platform().clock.get())))
+                clock->jumpWall(step.span);
             say("clock");
             return StepOutcome::Continue;
         case ScriptAction::Reboot:
-            if (auto* clock = dynamic_cast<SystemClock*>(&platform().clock.get())) clock->reboot();
+            if (auto* clock = dynamic_cast<SystemClock*>(&replay::unwrapClock(platform().clock.get())))
+                clock->reboot();
             say("reboot");
             return StepOutcome::Continue;
         case ScriptAction::Dialog: {
@@ -497,6 +569,8 @@ int DesktopRun::run() {
     config.clock = platform().clock;
     config.imageInfo = std::make_shared<SdlImageInfoSource>();
     engine_ = std::make_unique<Engine>(config);
+    if (recorder_) recorder_->attach(*engine_, store_);
+    if (replayer_) replayer_->attach(*engine_, store_);
     input_ = std::make_unique<DesktopInput>(*engine_);
     fonts_ = std::make_unique<Fonts>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *fonts_);
@@ -539,7 +613,11 @@ int DesktopRun::run() {
         pending = {};
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (windowed_)
+            if (replayer_) {
+                // A replay is watched, not played: only closing the window counts.
+                if (e.type == SDL_QUIT) ev.quit = true;
+                if (e.type == SDL_WINDOWEVENT) ev.redraw = ev.resized = true;
+            } else if (windowed_)
                 input_->handle(e, ev);
             else if (e.type == SDL_QUIT)
                 ev.quit = true;
@@ -573,7 +651,11 @@ int DesktopRun::run() {
         const float dt = float(std::clamp(t0 - last, 0.0, kMaxFrameSeconds));
         last = t0;
         renderer_->setLanguage(platform().localization->language());
-        engine_->frame(dt);
+        if (replayer_) {
+            if (!replayFrame(exitCode)) break;
+        } else {
+            engine_->frame(dt);
+        }
         if (engine_->quitRequested()) break;
         if (reportStartFailure()) {
             exitCode = 1;
@@ -599,20 +681,43 @@ int DesktopRun::run() {
         pacer_.frameDone(t0, changed, ev.input || input_->pressed() || engine_->isPointerDown());
         double wait = pacer_.waitSeconds(secondsNow());
         if (script_ && !script_->finished()) wait = std::min(wait, 1.0 / pacer_.framesPerSecond());
+        if (replayer_)
+            wait = std::max(0.0, double(replayer_->lastStep()) / options_.speed - (secondsNow() - t0));
         waitForEvents(wait, pending);
     }
     shutDown();
     return exitCode;
 }
 
+// Plays the next recorded frame; false when the replay is over (the outcome said).
+bool DesktopRun::replayFrame(int& exitCode) {
+    using Step = replay::SessionReplayer::Step;
+    const Step step = replayer_->next();
+    if (step == Step::Frame) return true;
+    const std::string played = "replayed " + std::to_string(replayer_->frames()) + " frames";
+    if (step == Step::Ended) {
+        say(played + ": the save matches the recording");
+    } else {
+        std::fprintf(stderr, "pawvilla: %s; %s\n", played.c_str(), replayer_->divergence().c_str());
+        exitCode = step == Step::Diverged ? 2 : step == Step::Truncated ? 3 : 1;
+    }
+    return false;
+}
+
 void DesktopRun::shutDown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (engine_) {
-        // The game may have asked to quit itself; its quit hooks then ran already.
-        if (!engine_->quitRequested()) engine_->quit();
+        // The game may have asked to quit itself; its quit hooks then ran already. A replay's
+        // quit is in its recording.
+        if (!engine_->quitRequested() && !replayer_) engine_->quit();
         if (committer_ && !committer_->commitNow() && progressKept_)
             log::error("the last changes to the save could not be written");
+    }
+    if (recorder_) {
+        recorder_->finish();
+        if (!recorder_->problem().empty())
+            log::warning("the recording " + options_.record + " is incomplete: " + recorder_->problem());
     }
     if (placementKnown_) {
         rememberPlacement();
@@ -627,6 +732,10 @@ void DesktopRun::shutDown() {
     capture_.reset();
     context_.reset();
     installPlatform({});  // the sound device closes here
+    if (!replaySave_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(replaySave_, ec);
+    }
     store_.reset();
     appInfo_.reset();
     if (window_) {

@@ -57,6 +57,15 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_option("--notification", o.notificationId, "Open the game from this notification (its id)");
     app.add_option("--notification-data", o.notificationData,
                    "What the notification asks the game to show (JSON, from pawvilla-notify)");
+    app.add_option(
+        "--record", o.record,
+        "Record the session to this file (attach it to a bug report; `pawvilla-cli replay` plays it)");
+    auto* replay =
+        app.add_option("--replay", o.replay,
+                       "Show a recorded session in the window instead of playing (your save is not touched)");
+    app.add_option("--speed", o.speed, "Replay speed: 2 shows a recorded session twice as fast (default 1)")
+        ->check(CLI::PositiveNumber);
+    replay->excludes("--record")->excludes("--script");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

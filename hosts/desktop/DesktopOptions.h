@@ -24,6 +24,9 @@ struct DesktopOptions {
     // The notification the player opened the game from (pawvilla-notify passes both).
     std::optional<int> notificationId;
     std::string notificationData;
+    std::string record;  // write the session here for `pawvilla-cli replay`
+    std::string replay;  // show a recorded session instead of playing
+    double speed = 1.0;  // replay speed
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, bad options),

@@ -81,7 +81,8 @@ std::shared_ptr<LocalNotifications> makeDesktopNotifications(const DesktopOption
     std::optional<OpenedNotification> opened;
     if (options.notificationId)
         opened = OpenedNotification{*options.notificationId, options.notificationData};
-    if (!options.script.empty() || !options.screenshot.empty() || options.runFor > 0 || options.offscreen) {
+    if (!options.script.empty() || !options.screenshot.empty() || options.runFor > 0 || options.offscreen ||
+        !options.replay.empty()) {
         log::info("push: an automated run plans no desktop notifications");
         return std::make_shared<AutomatedRunNotifications>(opened);
     }
