@@ -25,6 +25,8 @@ enum class Tag : uint8_t {
     Checkpoint = 7,   // varint frame; u64 save hash; varint n; n x (string key, u8 present, u64 value hash)
     Settings = 8,     // u8 fetch status; string JSON object of the active values
     End = 9,          // closes a session that ended normally (after a final checkpoint)
+    FrameMicros = 10, // zigzag varint: the step in whole microseconds, less the previous such step
+    NowMillis = 11,   // zigzag varint: wall clock milliseconds since the previous reading
 };
 
 // Appends records to a byte buffer (the writer compresses it in pieces).

@@ -1,6 +1,8 @@
 #include "replay/Session.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -75,6 +77,10 @@ std::string currentTimeZone() {
     return at == std::string::npos ? std::string() : s.substr(at + marker.size());
 }
 
+float recordableStep(double seconds) {
+    return float(double(std::llround(seconds * 1e6)) / 1e6);
+}
+
 SaveHashes hashSave(const KeyValueStore& store) {
     SaveHashes out;
     for (const auto& [key, value] : store.all()) {
@@ -109,10 +115,11 @@ namespace {
 class RecordingClock : public Clock {
 public:
     Clock& inner() const { return *inner_; }
-    RecordingClock(std::shared_ptr<Clock> inner, std::weak_ptr<SessionRecorder> recorder)
-        : inner_(std::move(inner)), recorder_(std::move(recorder)) {}
+    RecordingClock(std::shared_ptr<Clock> inner, std::weak_ptr<SessionRecorder> recorder, bool wholeMillis)
+        : inner_(std::move(inner)), recorder_(std::move(recorder)), wholeMillis_(wholeMillis) {}
     DateTime now() const override {
-        const DateTime t = inner_->now();
+        DateTime t = inner_->now();
+        if (wholeMillis_) t = DateTime::fromTicks(t.ticks() - t.ticks() % TimeSpan::TicksPerMillisecond, t.kind());
         if (auto r = recorder_.lock(); r && r->onGameThread()) r->clockRead(true, t.ticks());
         return t;
     }
@@ -125,6 +132,7 @@ public:
 private:
     std::shared_ptr<Clock> inner_;
     std::weak_ptr<SessionRecorder> recorder_;
+    bool wholeMillis_;
 };
 
 // Hands finished fetches to the game's thread at the start of a frame, in the order they
@@ -196,8 +204,8 @@ SessionRecorder::~SessionRecorder() {
     if (engine_ && engine_->observer() == this) engine_->setObserver(nullptr);
 }
 
-std::shared_ptr<Clock> SessionRecorder::wrapClock(std::shared_ptr<Clock> inner) {
-    return std::make_shared<RecordingClock>(std::move(inner), weak_from_this());
+std::shared_ptr<Clock> SessionRecorder::wrapClock(std::shared_ptr<Clock> inner, bool wholeMillis) {
+    return std::make_shared<RecordingClock>(std::move(inner), weak_from_this(), wholeMillis);
 }
 
 std::shared_ptr<RemoteSettings> SessionRecorder::wrapSettings(std::shared_ptr<RemoteSettings> inner) {
@@ -215,9 +223,15 @@ void SessionRecorder::clockRead(bool wall, int64_t value) {
     if (finished_ || !writer_.isOpen()) return;
     RecordBuffer& out = writer_.out();
     int64_t& last = wall ? lastWall_ : lastUptime_;
-    out.byte(uint8_t(wall ? Tag::Now : Tag::Uptime));
-    out.zigzag(int64_t(uint64_t(value) - uint64_t(last)));
+    const int64_t delta = int64_t(uint64_t(value) - uint64_t(last));
     last = value;
+    if (wall && delta % TimeSpan::TicksPerMillisecond == 0) {
+        out.byte(uint8_t(Tag::NowMillis));
+        out.zigzag(delta / TimeSpan::TicksPerMillisecond);
+        return;
+    }
+    out.byte(uint8_t(wall ? Tag::Now : Tag::Uptime));
+    out.zigzag(delta);
 }
 
 void SessionRecorder::fetchFinished(FetchStatus status, std::function<void(FetchStatus)> done) {
@@ -283,8 +297,14 @@ void SessionRecorder::frameStarting(float dt) {
     uint32_t bits;
     std::memcpy(&bits, &dt, sizeof bits);
     RecordBuffer& out = writer_.out();
+    const int64_t micros = std::llround(double(dt) * 1e6);
     if (lastDt_ && *lastDt_ == bits) {
         out.byte(uint8_t(Tag::FrameSameDt));
+    } else if (recordableStep(double(micros) / 1e6) == dt) {
+        out.byte(uint8_t(Tag::FrameMicros));
+        out.zigzag(micros - lastMicros_);
+        lastMicros_ = micros;
+        lastDt_ = bits;
     } else {
         out.byte(uint8_t(Tag::Frame));
         out.u32(bits);
@@ -420,12 +440,13 @@ void SessionReplayer::attach(Engine& engine, std::shared_ptr<KeyValueStore> stor
 }
 
 int64_t SessionReplayer::readClock(bool wall) {
-    const Tag want = wall ? Tag::Now : Tag::Uptime;
     int64_t& last = wall ? lastWall_ : lastUptime_;
-    if (!stopped_ && reader_.peek() == want) {
+    const std::optional<Tag> next = stopped_ ? std::nullopt : reader_.peek();
+    const bool millis = wall && next == Tag::NowMillis;
+    if (next == (wall ? Tag::Now : Tag::Uptime) || millis) {
         const size_t at = reader_.position();
         reader_.byte();
-        const int64_t delta = reader_.zigzag();
+        const int64_t delta = reader_.zigzag() * (millis ? TimeSpan::TicksPerMillisecond : 1);
         if (reader_.bad()) {
             reader_.rewind(at);
         } else {
@@ -591,9 +612,16 @@ SessionReplayer::Step SessionReplayer::next() {
         const size_t at = reader_.position();
         switch (*tag) {
             case Tag::Frame:
-            case Tag::FrameSameDt: {
+            case Tag::FrameSameDt:
+            case Tag::FrameMicros: {
                 reader_.byte();
                 if (*tag == Tag::Frame) lastDt_ = reader_.u32();
+                if (*tag == Tag::FrameMicros) {
+                    const int64_t micros = lastMicros_ + reader_.zigzag();
+                    const float step = recordableStep(double(micros) / 1e6);
+                    std::memcpy(&lastDt_, &step, sizeof lastDt_);
+                    if (!reader_.bad()) lastMicros_ = micros;
+                }
                 if (reader_.bad()) {
                     reader_.cutAt(at);
                     continue;
@@ -606,15 +634,16 @@ SessionReplayer::Step SessionReplayer::next() {
                 return Step::Frame;
             }
             case Tag::Now:
+            case Tag::NowMillis:
             case Tag::Uptime: {
                 // A reading the host made between frames: keep its value for the next reads.
                 reader_.byte();
-                const int64_t delta = reader_.zigzag();
+                const int64_t delta = reader_.zigzag() * (*tag == Tag::NowMillis ? TimeSpan::TicksPerMillisecond : 1);
                 if (reader_.bad()) {
                     reader_.cutAt(at);
                     continue;
                 }
-                int64_t& last = *tag == Tag::Now ? lastWall_ : lastUptime_;
+                int64_t& last = *tag == Tag::Uptime ? lastUptime_ : lastWall_;
                 last = int64_t(uint64_t(last) + uint64_t(delta));
                 break;
             }
@@ -676,7 +705,10 @@ SessionReplayer::Step SessionReplayer::next() {
                 break;
             case Tag::End:
                 reader_.byte();
-                if (!stopped_) stopped_ = Step::Ended;
+                if (!reader_.atEnd())
+                    fail(Step::Damaged, "the recording goes on after the session's end: it is damaged");
+                else if (!stopped_)
+                    stopped_ = Step::Ended;
                 break;
             default:
                 fail(Step::Damaged, "an unknown record at frame " + std::to_string(frames_) +

@@ -63,6 +63,10 @@ using SaveHashes = std::map<std::string, uint64_t>;
 SaveHashes hashSave(const KeyValueStore& store);
 uint64_t combinedHash(const SaveHashes& hashes);
 
+// A frame step as a host that records hands it over: whole microseconds, which a recording
+// keeps in two or three bytes.
+float recordableStep(double seconds);
+
 // Frames between two checkpoints.
 inline constexpr int kCheckpointFrames = 300;
 // Frames between two flushes of the file (and at every pause, resume and quit).
@@ -76,7 +80,9 @@ public:
     ~SessionRecorder() override;
 
     // The clock and settings service to install instead of the given ones.
-    std::shared_ptr<Clock> wrapClock(std::shared_ptr<Clock> inner);
+    // `wholeMillis`: the game sees the wall clock in whole milliseconds (a machine's clock has
+    // more digits than any rule needs, and fewer make a recording several times smaller).
+    std::shared_ptr<Clock> wrapClock(std::shared_ptr<Clock> inner, bool wholeMillis = false);
     std::shared_ptr<RemoteSettings> wrapSettings(std::shared_ptr<RemoteSettings> inner);
     // Starts watching the engine (and checkpointing the store). Call on the game's thread.
     void attach(Engine& engine, std::shared_ptr<KeyValueStore> store);
@@ -114,6 +120,7 @@ private:
     int64_t framesSinceCheckpoint_ = 0;
     int64_t framesSinceFlush_ = 0;
     std::optional<uint32_t> lastDt_;
+    int64_t lastMicros_ = 0;
     int64_t lastWall_ = 0;
     int64_t lastUptime_ = 0;
     bool finished_ = false;
@@ -176,6 +183,7 @@ private:
     int64_t frames_ = 0;
     double elapsed_ = 0;
     uint32_t lastDt_ = 0;
+    int64_t lastMicros_ = 0;
     int64_t lastWall_ = 0;
     int64_t lastUptime_ = 0;
     int64_t unmatchedReads_ = 0;

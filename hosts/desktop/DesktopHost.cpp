@@ -369,7 +369,7 @@ bool DesktopRun::installServices() {
             // Said once; the game is played all the same.
             std::fprintf(stderr, "pawvilla: not recording: %s\n", why.c_str());
         } else {
-            p.clock = recorder_->wrapClock(p.clock.shared());
+            p.clock = recorder_->wrapClock(p.clock.shared(), true);
             p.remoteSettings = recorder_->wrapSettings(p.remoteSettings.shared());
         }
     }
@@ -648,7 +648,8 @@ int DesktopRun::run() {
             continue;
         }
 
-        const float dt = float(std::clamp(t0 - last, 0.0, kMaxFrameSeconds));
+        const double step = std::clamp(t0 - last, 0.0, kMaxFrameSeconds);
+        const float dt = recorder_ ? replay::recordableStep(step) : float(step);
         last = t0;
         renderer_->setLanguage(platform().localization->language());
         if (replayer_) {
