@@ -15,18 +15,18 @@ inline constexpr size_t kMagicSize = 8;
 
 // What one record is: the first byte of each.
 enum class Tag : uint8_t {
-    Header = 0xF0,    // string: the JSON header
-    Frame = 1,        // u32: the frame step's bits
-    FrameSameDt = 2,  // a frame with the step of the one before
-    Now = 3,          // zigzag varint: wall clock ticks since the previous reading
-    Uptime = 4,       // zigzag varint: uptime milliseconds since the previous reading
-    Pointer = 5,      // u8 packed phase/type/in-frame; f32 x, y; for a wheel f32 dx, dy
-    Lifecycle = 6,    // u8
-    Checkpoint = 7,   // varint frame; u64 save hash; varint n; n x (string key, u8 present, u64 value hash)
-    Settings = 8,     // u8 fetch status; string JSON object of the active values
-    End = 9,          // closes a session that ended normally (after a final checkpoint)
-    FrameMicros = 10, // zigzag varint: the step in whole microseconds, less the previous such step
-    NowMillis = 11,   // zigzag varint: wall clock milliseconds since the previous reading
+    Header = 0xF0,     // string: the JSON header
+    Frame = 1,         // u32: the frame step's bits
+    FrameSameDt = 2,   // a frame with the step of the one before
+    Now = 3,           // zigzag varint: wall clock ticks since the previous reading
+    Uptime = 4,        // zigzag varint: uptime milliseconds since the previous reading
+    Pointer = 5,       // u8 packed phase/type/in-frame; f32 x, y; for a wheel f32 dx, dy
+    Lifecycle = 6,     // u8
+    Checkpoint = 7,    // varint frame; u64 save hash; varint n; n x (string key, u8 present, u64 value hash)
+    Settings = 8,      // u8 fetch status; string JSON object of the active values
+    End = 9,           // closes a session that ended normally (after a final checkpoint)
+    FrameMicros = 10,  // zigzag varint: the step in whole microseconds, less the previous such step
+    NowMillis = 11,    // zigzag varint: wall clock milliseconds since the previous reading
 };
 
 // Appends records to a byte buffer (the writer compresses it in pieces).

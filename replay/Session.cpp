@@ -119,7 +119,8 @@ public:
         : inner_(std::move(inner)), recorder_(std::move(recorder)), wholeMillis_(wholeMillis) {}
     DateTime now() const override {
         DateTime t = inner_->now();
-        if (wholeMillis_) t = DateTime::fromTicks(t.ticks() - t.ticks() % TimeSpan::TicksPerMillisecond, t.kind());
+        if (wholeMillis_)
+            t = DateTime::fromTicks(t.ticks() - t.ticks() % TimeSpan::TicksPerMillisecond, t.kind());
         if (auto r = recorder_.lock(); r && r->onGameThread()) r->clockRead(true, t.ticks());
         return t;
     }
@@ -189,14 +190,11 @@ std::shared_ptr<SessionRecorder> SessionRecorder::start(const std::string& path,
         error = *why;
         return nullptr;
     }
-    RecordBuffer& out = r->writer_.out();
-    out.byte(uint8_t(Tag::Header));
-    out.string(header.toJson());
-    r->writer_.flush();
     if (!r->writer_.problem().empty()) {
         error = "cannot write the recording " + path + ": " + r->writer_.problem();
         return nullptr;
     }
+    r->header_ = header;
     return r;
 }
 
@@ -215,12 +213,21 @@ std::shared_ptr<RemoteSettings> SessionRecorder::wrapSettings(std::shared_ptr<Re
 void SessionRecorder::attach(Engine& engine, std::shared_ptr<KeyValueStore> store) {
     engine_ = &engine;
     store_ = std::move(store);
-    if (store_) lastHashes_ = hashSave(*store_);
+    // The save as the game finds it when it starts (the host may have set it up after opening
+    // the recording), then everything that happens to it.
+    if (store_) {
+        header_.save = store_->all();
+        lastHashes_ = hashSave(*store_);
+    }
+    RecordBuffer& out = writer_.out();
+    out.byte(uint8_t(Tag::Header));
+    out.string(header_.toJson());
+    writer_.flush();
     engine.setObserver(this);
 }
 
 void SessionRecorder::clockRead(bool wall, int64_t value) {
-    if (finished_ || !writer_.isOpen()) return;
+    if (finished_ || !engine_ || !writer_.isOpen()) return;
     RecordBuffer& out = writer_.out();
     int64_t& last = wall ? lastWall_ : lastUptime_;
     const int64_t delta = int64_t(uint64_t(value) - uint64_t(last));
@@ -248,7 +255,7 @@ void SessionRecorder::deliverFetches() {
             next = std::move(fetched_.front());
             fetched_.pop_front();
         }
-        if (!finished_ && writer_.isOpen()) {
+        if (!finished_ && engine_ && writer_.isOpen()) {
             writer_.out().byte(uint8_t(Tag::Settings));
             writer_.out().byte(uint8_t(next.first));
         }
@@ -257,7 +264,7 @@ void SessionRecorder::deliverFetches() {
 }
 
 void SessionRecorder::settingsActivated(bool changed, const std::map<std::string, std::string>& active) {
-    if (finished_ || !writer_.isOpen() || !onGameThread()) return;
+    if (finished_ || !engine_ || !writer_.isOpen() || !onGameThread()) return;
     // The values that became active follow their fetch's record: a replay makes them active
     // when the game asks for activation at the same moment.
     RecordBuffer& out = writer_.out();
@@ -291,7 +298,7 @@ void SessionRecorder::checkpoint() {
 }
 
 void SessionRecorder::frameStarting(float dt) {
-    if (finished_ || !writer_.isOpen()) return;
+    if (finished_ || !engine_ || !writer_.isOpen()) return;
     deliverFetches();
     if (framesSinceCheckpoint_ >= kCheckpointFrames) checkpoint();
     uint32_t bits;
@@ -319,7 +326,7 @@ void SessionRecorder::frameStarting(float dt) {
 }
 
 void SessionRecorder::pointer(InputPhase phase, const PointerEvent& e, bool inFrame) {
-    if (finished_ || !writer_.isOpen()) return;
+    if (finished_ || !engine_ || !writer_.isOpen()) return;
     RecordBuffer& out = writer_.out();
     out.byte(uint8_t(Tag::Pointer));
     out.byte(packPointer(phase, e.type, inFrame));
@@ -333,7 +340,7 @@ void SessionRecorder::pointer(InputPhase phase, const PointerEvent& e, bool inFr
 }
 
 void SessionRecorder::lifecycle(EngineLifecycle what) {
-    if (finished_ || !writer_.isOpen()) return;
+    if (finished_ || !engine_ || !writer_.isOpen()) return;
     writer_.out().byte(uint8_t(Tag::Lifecycle));
     writer_.out().byte(uint8_t(what));
     // A game sent to the background may never come back: what it did so far is kept.
@@ -342,6 +349,7 @@ void SessionRecorder::lifecycle(EngineLifecycle what) {
 
 void SessionRecorder::finish() {
     if (finished_) return;
+    if (writer_.isOpen() && !engine_) writer_.close();  // never attached: nothing was played
     if (writer_.isOpen()) {
         deliverFetches();
         checkpoint();
@@ -638,7 +646,8 @@ SessionReplayer::Step SessionReplayer::next() {
             case Tag::Uptime: {
                 // A reading the host made between frames: keep its value for the next reads.
                 reader_.byte();
-                const int64_t delta = reader_.zigzag() * (*tag == Tag::NowMillis ? TimeSpan::TicksPerMillisecond : 1);
+                const int64_t delta =
+                    reader_.zigzag() * (*tag == Tag::NowMillis ? TimeSpan::TicksPerMillisecond : 1);
                 if (reader_.bad()) {
                     reader_.cutAt(at);
                     continue;

@@ -74,7 +74,8 @@ inline constexpr int kFlushFrames = 60;
 
 class SessionRecorder : public EngineObserver, public std::enable_shared_from_this<SessionRecorder> {
 public:
-    // Opens the file and writes the header; null with the reason in `error` when it cannot.
+    // Opens the file; null with the reason in `error` when it cannot. The header is written when
+    // the recorder is attached, with the save as it is then.
     static std::shared_ptr<SessionRecorder> start(const std::string& path, const SessionHeader& header,
                                                   std::string& error);
     ~SessionRecorder() override;
@@ -112,6 +113,7 @@ private:
     void checkpoint();
 
     RecordingWriter writer_;
+    SessionHeader header_;
     std::thread::id gameThread_ = std::this_thread::get_id();
     Engine* engine_ = nullptr;
     std::shared_ptr<KeyValueStore> store_;

@@ -271,5 +271,39 @@ TEST_F(UnderXvfb, RealMouseClickThroughXAcceptsTheTerms) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("pawvilla/window.json")));
 }
 
+// A session played in the window with real X input (a click, the wheel, a key) and recorded
+// replays headless to the very save the window left.
+TEST_F(UnderXvfb, ARecordedWindowSessionReplaysHeadlessToTheSameSave) {
+    if (onPath("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+    const Vec2 click = acceptButtonInWindow();
+    ASSERT_GE(click.x, 0) << "no accept button on the consent screen";
+    std::filesystem::create_directories(dir.file("state/pawvilla"));
+    writeFile(dir.file("state/pawvilla/window.json"), R"({"x": 0, "y": 0, "width": 540, "height": 960})");
+    const std::string log = dir.file("out.txt");
+    const std::string recording = dir.file("session.rec");
+    std::ostringstream sh;
+    sh << "\"$0\" --save '" << dir.file("save.db") << "' --record '" << recording << "' --screenshot '"
+       << dir.file("level.png") << "' --after 9 > '" << log << "' & game=$!\n"
+       << "for i in $(seq 100); do grep -q '^scene ConsentScene' '" << log << "' && break; sleep 0.1; done\n"
+       << "sleep 0.5\n"
+       << "xdotool mousemove --sync " << int(click.x) << " " << int(click.y) << " click 1\n"
+       << "sleep 1.5\n"
+       << "xdotool mousemove --sync 270 400 click 5 click 5 key Escape\n"
+       << "wait $game\n";
+    std::vector<std::string> argv = xvfb();
+    argv.insert(argv.end(), {"sh", "-c", sh.str(), PAWVILLA_DESKTOP_BINARY});
+    ProcessResult r = runProcess(argv, "", freshRun(dir));
+    ASSERT_EQ(r.exitCode, 0) << readFile(log) << r.err;
+    ASSERT_EQ(storedInt(dir.file("save.db"), Keys::termsOfUseAccepted), 1) << "the click was played";
+
+    ProcessResult dump =
+        runProcess({PAWVILLA_CLI_BINARY, "prefs", "dump", "--save", dir.file("save.db")}, "", freshRun(dir));
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    ProcessResult replayed = runProcess(
+        {PAWVILLA_CLI_BINARY, "replay", recording, "--dump", dir.file("replayed.json")}, "", freshRun(dir));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+    EXPECT_EQ(readFile(dir.file("replayed.json")), dump.out);
+}
+
 }  // namespace
 }  // namespace pawvilla
