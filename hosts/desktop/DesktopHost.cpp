@@ -321,6 +321,7 @@ bool DesktopRun::installServices() {
         replaySave_ = env_.stateFolder + "/replay-save.db";
         options.savePath = replaySave_;
         options.settings.clear();
+        options.cloud.clear();  // nor does it reach the cloud service
     }
     DesktopPlatform desktop = makeDesktopPlatform(options);
     if (desktop.saveInUse) {
