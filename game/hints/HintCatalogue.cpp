@@ -295,13 +295,22 @@ void LevelPromoButton::build(Node& root) {
     Button& b = kit::iconButton(*ui, "LevelPromoButton", "Level_RoomPromo", {0.1f, 0.84f}, 0.15f,
                                 "Images/Service/btn_roomshop", kit::rose);
     LevelPromoButton& promo = b.node().addComponent<LevelPromoButton>();
+    // The time left, on a small pill over the top of the button.
     Node& timer = b.node().createChild("Timer");
-    timer.setAnchors({0, 0}, {1, 0});
-    timer.setPivot({0.5f, 1});
-    timer.setSizeDelta({0, 56});
-    timer.setPosition({0, -4});
-    Text& t = timer.addComponent<Text>("");
-    t.setFontSize(40);
+    timer.setAnchors({0.5f, 1}, {0.5f, 1});
+    timer.setPivot({0.5f, 0.5f});
+    timer.setSizeDelta({150, 54});
+    timer.setPosition({0, 6});
+    Image& pill = timer.addComponent<Image>();
+    pill.setRaycastTarget(false);
+    if (SpriteRef s = engine().resources().findSprite("Images/Service/balance_pill"))
+        pill.setSprite(std::move(s));
+    Node& label = timer.createChild("TimerText");
+    label.setAnchors({0, 0}, {1, 1});
+    label.setSizeDelta({-16, -8});
+    Text& t = label.addComponent<Text>("");
+    t.setFontSize(36);
+    t.setBestFit(true);
     t.setColor(kit::cocoa);
     promo.timerText = &t;
 }

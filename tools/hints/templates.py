@@ -92,7 +92,7 @@ def ribbon(key, pos, width=560):
 
 def room_promotion():
     children = [
-        ribbon(None, [60, 400], 620),
+        ribbon(None, [130, 400], 540),
         {"name": "RoomFrame", "size": [600, 380], "position": [0, 140],
          "components": [{"type": "Image", "sprite": "Images/Service/panel_inset", "raycastTarget": False}],
          "children": [{"name": "RoomPicture", "size": [560, 340],
