@@ -208,6 +208,20 @@ TEST_F(Scheduler, TheGuideCatIsSeatedForItsLineAndLeavesAfterwards) {
     EXPECT_EQ(controller()->isCatPresented(1000), nullptr);
 }
 
+TEST_F(Scheduler, AHintPointsAtItsButtonUntilThePlayerTouchesTheScreen) {
+    openHouse();
+    useHints({testHint("Rooms", 1, false, [](TestHint& h) { h.pointAt = "RoomsButton"; })});
+    ASSERT_GT(secondsUntilMessage(*this, 10), 0);
+    EXPECT_EQ(engine->find("RoomsButton/HintPointer"), nullptr);
+    closeMessage();
+    EXPECT_NE(engine->find("RoomsButton/HintPointer"), nullptr);
+    play(2);
+    EXPECT_NE(engine->find("RoomsButton/HintPointer"), nullptr);
+    touch();
+    play(0.2);
+    EXPECT_EQ(engine->find("RoomsButton/HintPointer"), nullptr);
+}
+
 TEST_F(Scheduler, OffWhileAVideoRunsAndFiveSecondsAfter) {
     openHouse();
     useHints({testHint("Short", 1, false)});
