@@ -102,6 +102,7 @@ void TextField::onTap(const PointerEventData&) {
 
 void TextField::refresh() {
     Text* shown = node().getComponent<Text>();
+    if (!shown) shown = node().getComponentInChildren<Text>(true);
     if (!shown) return;
     std::string out;
     if (password_)

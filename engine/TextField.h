@@ -3,7 +3,7 @@
 // UTF-8 text, as the platform's input method commits it) and the text being composed (the
 // reading of a Japanese word before it is chosen, shown in place until committed). It draws
 // through a Text component on its own node: the text, the placeholder while empty, dots in
-// password mode, and a caret while focused.
+// password mode, and a caret while focused (the Text may also sit on a node below, inset in a box).
 //
 // One field has the focus at a time; hosts ask `TextField::focused()` each frame to switch the
 // platform's text input (and its candidate window) on and off.

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/data/BackKeyHooks.h"
 #include "game/level/LevelHooks.h"
+#include "game/settings/AuthDialogButton.h"
 #include "game/settings/SettingsMenu.h"
 #include "game/settings/SettingsSections.h"
 #include "game/ui/ScreenKit.h"
@@ -31,6 +32,7 @@ private:
 void registerSettings() {
     // One line per section, in the order they are shown.
     addSettingsSection({"Sound", 10, buildSoundSection});
+    addSettingsSection({"SignIn", 20, buildSignInSection});
 
     backKeyHooks().atLevel = [] { SettingsMenu::open(); };
     // The cog sits under the gold balance, on the right.
@@ -40,6 +42,7 @@ void registerSettings() {
         Button& button = kit::iconButton(*ui, "SettingsButton", "", {0.9f, 0.86f}, 0.11f,
                                          "Images/Service/btn_settings", kit::sky);
         button.node().addComponent<SettingsButton>();
+        button.node().addComponent<AuthDialogButton>();
     });
 }
 

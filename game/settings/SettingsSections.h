@@ -7,5 +7,7 @@ class SettingsMenu;
 
 // Sound effects and music: on/off and a volume each (SoundSection.cpp).
 void buildSoundSection(SettingsMenu& menu);
+// Signing in to keep the owned goods in the cloud (SignInSection.cpp).
+void buildSignInSection(SettingsMenu& menu);
 
 }  // namespace pawvilla
