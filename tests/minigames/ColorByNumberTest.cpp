@@ -14,6 +14,7 @@
 #include "game/shop/ObjectRenderer.h"
 #include "game/ui/dialogs/PopUpMessage.h"
 #include "tests/minigames/MinigameFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace pawvilla {
 namespace {
@@ -142,6 +143,19 @@ TEST_F(ColorByNumber, TheLastPieceFinishesOnceAndTheCarpetWaitsHighlightedInTheS
     EXPECT_EQ(scene(), "ShopScene");
     EXPECT_EQ(ObjectRenderer::sType(), SceneType::Storage);
     EXPECT_TRUE(engine->find("ShopItemCarpetItem")) << "the carpet is in the storage";
+}
+
+TEST_F(ColorByNumber, WithoutACatBringingItsGiftItPlaysAndHandsOverNothing) {
+    open();
+    LogCapture log;
+    game()->giftItem = "NoSuchGift";
+    paintAll();
+    play(2);
+    EXPECT_TRUE(game()->isWon());
+    EXPECT_FALSE(engine->findObjectOfType<PopUpMessage>());
+    EXPECT_EQ(GameState::getGiftStatus(kCarpetGift), GameState::GiftStatus::Brought);
+    EXPECT_TRUE(log.contains("no roster cat brings the gift"));
+    EXPECT_EQ(scene(), "ColorByNumberScene");
 }
 
 TEST_F(ColorByNumber, LeavingHalfPaintedKeepsTheGiftBroughtAndThePicture) {

@@ -235,6 +235,9 @@ Routine PushPuzzleContainer::endSequence() {
             const float t = float(std::min(
                 1.0, (platform().clock->now() - began).totalSeconds() / std::max(0.001f, timeToHideGreed)));
             if (Image* live = grid.get()) live->setAlpha(alpha * (1 - t));
+            for (auto& ref : fragments)
+                if (PushPuzzleFragment* f = ref.get())
+                    if (Image* s = f->shadow.get()) s->setAlpha(1 - t);
             if (t >= 1) break;
             co_await nextFrame();
         }

@@ -319,6 +319,11 @@ def _locked_box(pic):
         for x, y, s in ((cx - 230, 110, 22), (cx + 240, 130, 18), (cx + 180, 40, 14)):
             p.star(x, y, s, "butter", inner=0.42, sw=3)
         chest_front(p, w)
+        # where the lock was, a golden paw print
+        px, py = w / 2, BOX_TOP + 400
+        p.oval(px, py + 40, 110, 90, "gold", kind="r", amp=1.5, sw=5)
+        for dx, dy in ((-120, -70), (-45, -140), (45, -140), (120, -70)):
+            p.oval(px + dx, py + dy, 44, 54, "gold", kind="r", amp=1, sw=5)
 
     @pic("LockedBox/lid", 960, 300)
     def lid(p, w, h):
