@@ -91,6 +91,8 @@ void HintsController::start() {
 
 void HintsController::showWheel() {
     const int silver = rewards::takeRewardSilver();
+    // A video the room's own button started is paid by that button, never twice.
+    if (silver < 0) return;
     if (silver > 0) {
         GameState::addPurrgems(silver, 0, std::string("Chance"));
         needToContinueRewardCycle = true;

@@ -54,7 +54,7 @@ namespace rewards {
 int takeRewardSilver() {
     const int silver = platform().store->getInt(Keys::silverChanceReward, 0);
     platform().store->setInt(Keys::silverChanceReward, 0);
-    return std::max(0, silver);
+    return silver;
 }
 
 void saveRewardSilver(int silver) {

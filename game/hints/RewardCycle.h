@@ -20,6 +20,7 @@ class Text;
 
 namespace rewards {
 // "silver_chance_reward": the silver promised for the video being shown; taking it clears it.
+// A negative mark means the video is not the cycle's (the room's own video button pays it).
 int takeRewardSilver();
 void saveRewardSilver(int silver);
 // "salesmane_video_last_session".

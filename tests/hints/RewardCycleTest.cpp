@@ -187,6 +187,14 @@ TEST_F(RewardCycle, TheCoinsForAVideoHintAndNoOffersWithVideosOff) {
     EXPECT_EQ(GameState::getMoney(), money);
     EXPECT_EQ(videos.wheels, 1);
 
+    // A video of the room's own button (marked -1) is that button's to pay: nothing here.
+    rewards::saveRewardSilver(-1);
+    videos.paid();
+    play(1);
+    EXPECT_EQ(videos.wheels, 1);
+    EXPECT_EQ(GameState::getMoney(), money);
+    EXPECT_EQ(tp.store->getInt(Keys::silverChanceReward, 7), 0);
+
     // Outside a cycle the wheel is the end of it.
     videos.wheelClosed();
     play(1);
