@@ -36,7 +36,6 @@
 #include "game/level/PlacingScript.h"
 #include "game/level/SpaceGroup.h"
 #include "game/level/SpaceToPlaceItem.h"
-#include "game/level/TutorialSwitch.h"
 #include "game/level/TwoSpacesContainer.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
@@ -421,13 +420,12 @@ void registerLevelScenes(Engine& e, std::function<void(Scene&)> services) {
     if (!startupHooks().requestRatingPopup)
         startupHooks().requestRatingPopup = [] { PlacingScript::requests().showRating = true; };
 
-    // At the cold start: the tutorial switch, then a look over every level file, so that a
-    // broken one is reported with its file and entry before anyone opens it.
+    // At the cold start: a look over every level file, so that a broken one is reported with its
+    // file and entry before anyone opens it.
     auto& loaders = startupHooks().loaders;
     std::erase_if(loaders, [](const StartupLoader& l) { return l.name == "levels"; });
     Engine* checked = &e;
     loaders.push_back({"levels", [checked] {
-                           applyTutorialSwitchAtFirstLaunch();
                            std::vector<std::string> errors;
                            const auto folder = checked->resources().root() / LevelScenes::kFolder;
                            std::error_code ec;

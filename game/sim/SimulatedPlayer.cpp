@@ -24,6 +24,7 @@
 #include "game/shop/PaginatorLayout.h"
 #include "game/sim/GameSession.h"
 #include "game/sim/PlayRecorder.h"
+#include "game/tutorial/Tutorial.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -78,6 +79,7 @@ bool SimulatedPlayer::backToRoom() {
 
 void SimulatedPlayer::play(const PlannedSession& session) {
     session_ = session.index + 1;
+    playTutorial();
     collectGifts();
     if (profile_.itemsPerSession > 0) placeFromStorage();
     // Items first: without them no cat comes, whatever the food.
@@ -90,6 +92,25 @@ void SimulatedPlayer::play(const PlannedSession& session) {
     const TimeSpan left = session.end() - now() - TimeSpan::fromSeconds(5);
     if (left.ticks > 0) game_.idle(left);
     collectGifts();
+}
+
+// --- the tutorial ---
+
+// A new player does what the guide asks: the guide's button on a message, the highlighted
+// control (through the highlight, as a finger does) on every other step.
+void SimulatedPlayer::playTutorial() {
+    if (GameState::isTutorialFinished()) return;
+    const bool finished = game_.waitUntil(
+        [this] {
+            if (GameState::isTutorialFinished()) return true;
+            Tutorial* tutorial = Tutorial::current();
+            if (!tutorial || !tutorial->isShowingStep()) return false;
+            const TutorialStep* step = tutorial->steps[size_t(tutorial->currentStep)].get();
+            game_.tap(step && !step->targetName.empty() ? "TargetRT" : "TutorialNextButton");
+            return false;
+        },
+        120.0);
+    if (!finished) note("the tutorial did not finish");
 }
 
 // --- gifts ---

@@ -31,6 +31,8 @@ public:
     const std::vector<std::string>& notes() const { return notes_; }
 
 private:
+    // Follows the guide through the tutorial when the save has not finished it.
+    void playTutorial();
     void collectGifts();
     void refillBowls();
     void refill(SpaceToPlaceItem& place);

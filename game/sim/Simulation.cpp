@@ -194,6 +194,7 @@ SimulationRun runSimulation(const SimulationConfig& c) {
     PlatformScope installed(std::move(composed.platform));
     gameContext().reset();
     Random::shared().seed(c.seed);
+    if (c.skipTutorial) GameState::setTutorialFinished(true);
 
     PlayRecorder recorder(first, c.days);
     recorder.visitsAtStart(save.store->getString(Keys::catVisitList, ""));

@@ -34,6 +34,8 @@ struct SimulationConfig {
     // The first session (not before the save was last played); none: the default first launch,
     // or 09:00 the morning after the save's last session.
     std::optional<DateTime> firstLaunch;
+    // Start past the tutorial (as `--skip-tutorial` does); otherwise the player plays it first.
+    bool skipTutorial = false;
     // Called after each simulated session with the day it belonged to.
     std::function<void(int day)> progress;
 };

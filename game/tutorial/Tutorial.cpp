@@ -142,6 +142,13 @@ Routine Tutorial::showStep() {
     step->node().setActive(true);
     if (step->targetName.empty()) {
         Node* cat = alfy.get();
+        if (cat) {
+            const float shift = step->messageAtTop ? kGuideTopShift : 0.0f;
+            const Vec2 min{kGuideMin.x, kGuideMin.y + shift}, max{kGuideMax.x, kGuideMax.y + shift};
+            if (cat->activeSelf() && (cat->anchorMin().x != min.x || cat->anchorMin().y != min.y))
+                cat->setActive(false);  // it comes in again at its new place
+            cat->setAnchors(min, max);
+        }
         if (cat && cat->activeSelf()) {
             co_await fade(step->group, 0, 1);
         } else {

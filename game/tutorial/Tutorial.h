@@ -25,11 +25,18 @@ class CanvasGroup;
 class Image;
 class Node;
 class Scene;
+struct TutorialStepList;
 
 class Tutorial : public Component, public TapHandler {
 public:
     // Where the step list lives in the assets.
     static constexpr char kStepsFile[] = "Tutorial/Steps";
+
+    // Where the guide sits (fractions of the screen), at the bottom; a message at the top moves
+    // it up by kGuideTopShift.
+    static constexpr Vec2 kGuideMin{0.0f, 0.05f};
+    static constexpr Vec2 kGuideMax{0.42f, 0.27f};
+    static constexpr float kGuideTopShift = 0.5f;
 
     // Duration of every fade and slide.
     float timeToShowCatSec = 0.15f;
@@ -64,6 +71,8 @@ public:
     // Builds the overlay with the shipped step list into `scene` when the scene takes part and
     // the tutorial is not finished. Problems with the list are logged; the scene is left as it is.
     static void addToScene(Scene& scene);
+    // The same with a list of one's own (already checked).
+    static void addToScene(Scene& scene, const TutorialStepList& list);
     // The overlay of the scene shown now, if any.
     static Tutorial* current();
     // Whether the overlay is waiting for the player (a message or a highlighted control shows).

@@ -44,7 +44,7 @@ ArrowPosition arrowNamed(const std::string& name, bool& ok) {
 bool knownKey(const std::string& key) {
     constexpr const char* kKeys[] = {"kind",         "message",    "target",      "arrow",
                                      "arrowFix",     "autobuying", "autoplacing", "waitingTimeSec",
-                                     "silverReward", "goldReward"};
+                                     "silverReward", "goldReward", "messageAtTop"};
     for (const char* k : kKeys)
         if (key == k) return true;
     return false;
@@ -92,6 +92,7 @@ TutorialStepList readTutorialSteps(const std::string& text, const std::string& f
                 else
                     d.arrowFix = {fix[0].get<float>(), fix[1].get<float>()};
             }
+            d.messageAtTop = s.value("messageAtTop", false);
             d.autobuying = s.value("autobuying", false);
             d.autoplacing = s.value("autoplacing", false);
             d.waitingTimeSec = s.value("waitingTimeSec", d.waitingTimeSec);
@@ -135,6 +136,7 @@ struct TutorialBuilder {
             step->targetName = d.target;
             step->arrowPosition = d.arrow;
             step->arrowPositionFix = d.arrowFix;
+            step->messageAtTop = d.messageAtTop;
             if (auto* shop = dynamic_cast<ShopCondition*>(step)) {
                 shop->autobuying = d.autobuying;
                 shop->autoplacing = d.autoplacing;
@@ -151,7 +153,7 @@ struct TutorialBuilder {
         }
 
         // The guide cat sits at the lower left, beside its speech bubble.
-        Node& cat = area(overlay, "Alfy", {0.0f, 0.335f}, {0.42f, 0.555f});
+        Node& cat = area(overlay, "Alfy", Tutorial::kGuideMin, Tutorial::kGuideMax);
         picture(cat, list.guideCat, peach).setPreserveAspect(true);
         t.alfyGroup = &cat.addComponent<CanvasGroup>();
         t.alfy = &cat;
@@ -166,7 +168,7 @@ struct TutorialBuilder {
         tapArea.setRaycastTarget(true);
         // What the player sees of the highlight: a warm glow a little larger than the control.
         Node& glow = area(highlight, "Glow", {-0.08f, -0.08f}, {1.08f, 1.08f});
-        picture(glow, "Images/Tutorial/highlight", Color{1, 0.85f, 0.3f, 0.6f});
+        picture(glow, "Images/Tutorial/highlight", Color{1, 0.85f, 0.3f, 1});
         highlight.setActive(false);
         t.targetRT = &highlight;
 
@@ -180,7 +182,8 @@ struct TutorialBuilder {
     }
 
     static void buildMessage(Node& stepNode, TutorialStep& step, const std::string& key) {
-        Node& group = area(stepNode, "Group", {0.27f, 0.44f}, {0.97f, 0.70f});
+        const float y = step.messageAtTop ? 0.66f : 0.16f;
+        Node& group = area(stepNode, "Group", {0.27f, y}, {0.97f, y + 0.26f});
         step.group = &group.addComponent<CanvasGroup>();
         picture(group, "Images/Tutorial/bubble", cream);
         Node& name = area(group, "Name", {0.06f, 0.80f}, {0.46f, 0.97f});
@@ -210,6 +213,11 @@ void Tutorial::addToScene(Scene& scene) {
         for (const auto& err : list.errors) log::error(err);
         return;
     }
+    TutorialBuilder::build(scene, list);
+}
+
+void Tutorial::addToScene(Scene& scene, const TutorialStepList& list) {
+    if (GameState::isTutorialFinished()) return;
     TutorialBuilder::build(scene, list);
 }
 

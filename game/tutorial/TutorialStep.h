@@ -25,6 +25,9 @@ public:
     std::string targetName;
     ArrowPosition arrowPosition = ArrowPosition::none;
     Vec2 arrowPositionFix{0, 0};
+    // The guide and its message sit at the top of the screen instead of the bottom (when what the
+    // message speaks of is at the bottom).
+    bool messageAtTop = false;
 
     // Run to its end before the step is shown; the base does nothing.
     virtual Routine prepare();

@@ -14,6 +14,7 @@ struct TutorialStepData {
     std::string target;   // the scene object a target step highlights
     ArrowPosition arrow = ArrowPosition::none;
     Vec2 arrowFix{0, 0};
+    bool messageAtTop = false;
     bool autobuying = false;
     bool autoplacing = false;
     float waitingTimeSec = 0.1f;

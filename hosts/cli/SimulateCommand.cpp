@@ -56,6 +56,7 @@ struct SimulateOptions {
     std::string start;
     std::string assets;
     bool verbose = false;
+    bool skipTutorial = false;
 };
 
 // A seed is any whole number from 0 to 2^64 - 1, written in decimal; anything else is refused
@@ -301,7 +302,8 @@ void simulate(const SimulateOptions& o) {
                           {"firstLaunch", start ? nlohmann::json(o.start) : nlohmann::json(nullptr)},
                           {"startSave", o.save.empty() ? "" : fs::absolute(o.save).string()},
                           {"savePath", savePath},
-                          {"verbose", o.verbose}};
+                          {"verbose", o.verbose},
+                          {"skipTutorial", o.skipTutorial}};
             jobs.push_back(std::move(job));
         }
     }
@@ -407,6 +409,9 @@ void addSimulateCommand(CLI::App& app) {
         "A mix of players sharing the seeds, e.g. casual=0.5,engaged=0.3,idle=0.2; reported per kind "
         "and in total");
     cmd->add_flag("--verbose", o->verbose, "Show the game's own log");
+    cmd->add_flag(
+        "--skip-tutorial", o->skipTutorial,
+        "Start past the tutorial (otherwise the player plays it in the first session, as a new player does)");
     cmd->callback([o, jobs, player] {
         o->jobsGiven = jobs->count() > 0;
         o->playerGiven = player->count() > 0;

@@ -365,6 +365,7 @@ void runOneSeed(const std::string& jobPath, const std::string& resultPath) {
             if (!c.firstLaunch) throw CommandFailure(jobPath + ": the first launch is no local time");
         }
         c.savePath = params.at("savePath").get<std::string>();
+        c.skipTutorial = params.value("skipTutorial", false);
         const std::string start = params.at("startSave").get<std::string>();
         if (!start.empty()) copyStartSave(start, c.savePath);
     } catch (const nlohmann::json::exception& e) {

@@ -21,7 +21,7 @@ struct SeedJob {
     int days = 0;
     // days, player, seed, label, settingsSource, settings, assets, firstLaunch (local ISO time or
     // null), startSave (a save to start from or ""), savePath (where the save is played, "": in
-    // memory only), verbose.
+    // memory only), verbose, skipTutorial.
     nlohmann::json params;
 };
 

@@ -24,12 +24,13 @@ protected:
     ProcessResult run(const std::string& script) {
         const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
         writeFile(file, script);
-        auto r =
-            runProcess({kCli, "run", "--save", save, "--start", "2026-12-22T10:00:00", "--script", file}, "",
-                       {{"XDG_DATA_HOME", dir.file("xdg")},
-                        {"HOME", dir.file("home")},
-                        {"TZ", "UTC"},
-                        {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
+        auto r = runProcess({kCli, "run", "--save", save, "--start", "2026-12-22T10:00:00", "--skip-tutorial",
+                             "--script", file},
+                            "",
+                            {{"XDG_DATA_HOME", dir.file("xdg")},
+                             {"HOME", dir.file("home")},
+                             {"TZ", "UTC"},
+                             {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
         EXPECT_EQ(r.signal, 0) << "crashed: " << r.err;
         return r;
     }

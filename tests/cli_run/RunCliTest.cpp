@@ -44,7 +44,8 @@ protected:
     ProcessResult cli(std::vector<std::string> args) { return runCliIn(kCli, dir, std::move(args)); }
 
     ProcessResult run(const std::string& start, const std::string& duration, const std::string& script = "") {
-        std::vector<std::string> args = {"run", "--save", save, "--start", start, "--for", duration};
+        std::vector<std::string> args = {"run", "--save", save,     "--start",
+                                         start, "--for",  duration, "--skip-tutorial"};
         if (!script.empty()) {
             const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
             writeFile(file, script);

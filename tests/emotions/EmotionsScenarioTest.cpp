@@ -23,6 +23,7 @@
 #include "game/rating/RatingCalculator.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/remote/MemoryRemoteSettings.h"
+#include "tests/support/PastTheTutorial.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -37,6 +38,7 @@ protected:
         remote = std::make_shared<MemoryRemoteSettings>();
         tp.remoteSettings = remote;
         tp.install();
+        startPastTheTutorial();
         remote->activateValues({{"HotelStarsEnabled", "true"},
                                 {"FirstEmotionDelay", "0"},
                                 {"NextEmotionDelay", "4"},

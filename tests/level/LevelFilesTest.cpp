@@ -59,7 +59,7 @@ TEST(LevelFiles, ABrokenLevelStopsWithTheFileAndTheEntryInsteadOfOpening) {
     resetStartupHooks();
 }
 
-TEST(LevelFiles, AtTheColdStartANewSaveCountsItsTutorialFinishedAndTheRatingRequestWaits) {
+TEST(LevelFiles, AtTheColdStartANewSaveHasItsTutorialAheadAndTheRatingRequestWaits) {
     TestPlatform tp;
     TempDir dir;
     resetStartupHooks();
@@ -70,7 +70,8 @@ TEST(LevelFiles, AtTheColdStartANewSaveCountsItsTutorialFinishedAndTheRatingRequ
             if (loader.name == "levels") loader.load();
     };
     levels();
-    EXPECT_TRUE(GameState::isTutorialFinished());
+    // The tutorial leads a new player: nothing at start-up marks it finished.
+    EXPECT_FALSE(GameState::isTutorialFinished());
 
     // The start-up's request for the rating popup waits for the next level opening.
     ASSERT_TRUE(startupHooks().requestRatingPopup);
@@ -78,10 +79,10 @@ TEST(LevelFiles, AtTheColdStartANewSaveCountsItsTutorialFinishedAndTheRatingRequ
     EXPECT_TRUE(PlacingScript::requests().showRating);
     PlacingScript::resetRequests();
 
-    // A save that says otherwise, or a later launch, is left as it is.
-    tp.store->setInt(Keys::tutorialFinished, 0);
+    // A save that says otherwise (every save from before the tutorial) is left as it is.
+    tp.store->setInt(Keys::tutorialFinished, 1);
     levels();
-    EXPECT_FALSE(GameState::isTutorialFinished());
+    EXPECT_TRUE(GameState::isTutorialFinished());
     tp.store->deleteKey(Keys::tutorialFinished);
     GameState::setFirstLaunchDate(tp.clock->now());
     levels();

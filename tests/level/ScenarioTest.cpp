@@ -21,6 +21,7 @@
 #include "game/level/PlacingScript.h"
 #include "game/menus/GlobalPauseListener.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/PastTheTutorial.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -35,6 +36,7 @@ class NewPlayer : public ::testing::Test {
 protected:
     NewPlayer() {
         forgetProcessState();
+        startPastTheTutorial();
         EngineConfig config;
         config.assetsRoot = PAWVILLA_ASSETS_DIR;
         config.clock = tp.clock;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(kCli)) << kCli << " was not built"; }
 
     ProcessResult simulate(std::vector<std::string> args) {
-        args.insert(args.begin(), {kCli, "simulate"});
+        args.insert(args.begin(), {kCli, "simulate", "--skip-tutorial"});
         auto r = runProcess(args, "",
                             {{"XDG_DATA_HOME", dir.file("xdg")},
                              {"HOME", dir.file("home")},
@@ -46,6 +46,25 @@ struct Refusal {
     std::vector<std::string> args;
     std::vector<std::string> mentions;
 };
+
+// Without the option every simulated player is a new player and follows the guide first.
+TEST_F(SimulateCli, ThePlayerPlaysTheTutorialUnlessItIsSkipped) {
+    const std::string out = dir.file("new");
+    const ProcessResult r = runProcess({kCli, "simulate", "--days", "1", "--out", out}, "",
+                                       {{"XDG_DATA_HOME", dir.file("xdg")},
+                                        {"HOME", dir.file("home")},
+                                        {"PAWVILLA_ASSETS", PAWVILLA_ASSETS_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json figures = nlohmann::json::parse(readFile(out + "/figures.json"));
+    EXPECT_EQ(figures["runs"][0]["notes"].dump().find("tutorial"), std::string::npos)
+        << figures["runs"][0]["notes"];
+    const ProcessResult flag =
+        runProcess({kCli, "prefs", "get", "is_tutorial_finished", "--save", out + "/save.db"});
+    EXPECT_EQ(flag.out, "1\n");
+    const ProcessResult step =
+        runProcess({kCli, "prefs", "get", "last_tutorial_step", "--save", out + "/save.db"});
+    EXPECT_EQ(step.out, "18\n");
+}
 
 TEST_F(SimulateCli, BadInputStopsWithTheReasonAndWritesNoReport) {
     const std::string notJson = settings("broken.json", "{\"VisitThreshold\": ");

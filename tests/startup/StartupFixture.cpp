@@ -10,6 +10,7 @@
 #include "game/menus/GlobalPauseListener.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/Platform.h"
+#include "tests/support/PastTheTutorial.h"
 
 namespace pawvilla {
 namespace {
@@ -82,6 +83,8 @@ std::string StartupTest::currentScene() const {
 
 std::string StartupTest::acceptedPlayerAtLevel() {
     GameState::acceptTermsOfUse();
+    // A returning player has been through the tutorial, unless the test says otherwise.
+    if (!tp.store->hasKey(Keys::tutorialFinished)) startPastTheTutorial();
     startGame();
     const std::string level = GameState::getLevel();
     EXPECT_TRUE(runUntilScene(level));

@@ -24,6 +24,7 @@
 #include "render/SceneRenderer.h"
 #include "render/SdlImageInfoSource.h"
 #include "tests/support/FakeAudio.h"
+#include "tests/support/PastTheTutorial.h"
 #include "tests/support/TestPlatform.h"
 
 namespace pawvilla {
@@ -75,6 +76,7 @@ protected:
 
     void start(const std::string& language = "en") {
         tp.appInfo->language = language;
+        startPastTheTutorial();
         EngineConfig config;
         config.assetsRoot = PAWVILLA_ASSETS_DIR;
         config.screenSize = {540, 960};
