@@ -86,8 +86,11 @@ void Tutorial::start() {
         }
         GameState::setLastTutorialStep(stored);
     } else if (stored == count) {
-        // Every step was left but the end did not happen (the game stopped in between).
-        finalizingTutorial();
+        // The tutorial ended long ago; only the flag says otherwise (the photo tutorial clears it
+        // while its own overlay shows, and the game stopped meanwhile). The end is not run again:
+        // it would restart the first-launch clocks.
+        log::info("Tutorial: every step was done; marking the tutorial finished");
+        GameState::setTutorialFinished(true);
         removeOverlay();
         return;
     }

@@ -228,7 +228,7 @@ TEST_F(TutorialTest, AStoredStepOutsideTheListNeverBlocksThePlayer) {
         int shown;      // else the step shown
     };
     // Below or beyond the list: the first step that fits the scene shown. Just past the last step
-    // (every step was left, the game stopped before the end): the end happens now.
+    // (done long ago; the flag was cleared meanwhile): finished, without running the end again.
     for (const Case c : {Case{-3, false, 0}, Case{999, false, 0}, Case{18, true, 0}}) {
         SCOPED_TRACE(c.stored);
         gameContext().reset();
@@ -238,11 +238,14 @@ TEST_F(TutorialTest, AStoredStepOutsideTheListNeverBlocksThePlayer) {
         GameState::acceptTermsOfUse();
         GameState::setTutorialFinished(false);
         GameState::setLastTutorialStep(c.stored);
+        const DateTime firstLaunch = tp.clock->now().addDays(-3);
+        GameState::setFirstLaunchDate(firstLaunch);
         startGame();
         ASSERT_TRUE(runUntil(kLevel));
         if (c.finished) {
             frames(10);
             EXPECT_TRUE(GameState::isTutorialFinished());
+            EXPECT_EQ(GameState::getFirstLaunchDate(), firstLaunch);
             EXPECT_EQ(Tutorial::current(), nullptr);
             continue;
         }
