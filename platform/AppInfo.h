@@ -17,6 +17,9 @@ public:
     virtual void moveToBackground() {}
     // Asks for a frame rate; hosts that pace frames themselves may ignore it.
     virtual void setTargetFrameRate(int /*fps*/) {}
+    // The folder the game keeps its own files in (the photos go below it); empty when the game
+    // has none, as in a run that keeps everything in memory.
+    virtual std::string dataFolder() const { return {}; }
 };
 
 }  // namespace pawvilla

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace pawvilla {
@@ -8,6 +9,9 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
     virtual bool open(const std::string& url) = 0;
+    // Shows a file of the game's own (a shared photo) with the desktop's viewer for it. False
+    // where the system has no way to.
+    virtual bool openFile(const std::filesystem::path& /*file*/) { return false; }
 };
 
 }  // namespace pawvilla

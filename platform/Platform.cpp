@@ -35,6 +35,7 @@ Platform::Platform()
       remoteSettings("remoteSettings", std::make_shared<NoRemoteSettings>()),
       audio("audio", std::make_shared<NullAudio>()),
       capture("capture", std::make_shared<NullCapture>()),
+      share("share", std::make_shared<NullShare>()),
       notifications("notifications", std::make_shared<NullNotifications>()),
       ads("ads", std::make_shared<NullAdvertising>()),
       signIn("signIn", std::make_shared<NullSignIn>()),
@@ -44,8 +45,8 @@ const char* Platform::missingPort() const {
     auto missing = [](const auto& port) -> const char* { return port ? nullptr : port.name(); };
     for (const char* name :
          {missing(store), missing(clock), missing(appInfo), missing(analytics), missing(localization),
-          missing(links), missing(remoteSettings), missing(audio), missing(capture), missing(notifications),
-          missing(ads), missing(signIn), missing(cloud)})
+          missing(links), missing(remoteSettings), missing(audio), missing(capture), missing(share),
+          missing(notifications), missing(ads), missing(signIn), missing(cloud)})
         if (name) return name;
     return nullptr;
 }

@@ -25,6 +25,7 @@
 #include "platform/Localization.h"
 #include "platform/Port.h"
 #include "platform/RemoteSettings.h"
+#include "platform/Share.h"
 #include "platform/SignIn.h"
 
 namespace pawvilla {
@@ -41,6 +42,7 @@ struct Platform {
     Port<RemoteSettings> remoteSettings;  // by default only the built-in values
     Port<Audio> audio;
     Port<Capture> capture;  // reading back the screen (photos)
+    Port<Share> share;      // handing a photo to the system
     Port<LocalNotifications> notifications;
     Port<Advertising> ads;
     Port<SignIn> signIn;

@@ -20,9 +20,6 @@ public:
 
     // Sets the cat and opens the profile, keeping the current scene for the way back.
     static void open(std::shared_ptr<Cat> cat);
-
-    // Adds the profile cat's portrait and name to a page (nothing when no cat is set).
-    static void fillPage(Node& body);
 };
 
 }  // namespace pawvilla

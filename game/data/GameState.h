@@ -143,6 +143,9 @@ public:
     // The index of the tutorial step to show (0 when missing).
     static int getLastTutorialStep();
     static void setLastTutorialStep(int step);
+    // The first photo was taken ("photo_created"); defined with the photos.
+    static void onPhotoCreated();
+    static bool wasPhotoCreated();
     static DateTime getFirstLaunchDate();
     static void setFirstLaunchDate(const DateTime& date);
     // True while no first launch is stored: the one test of a first launch (a day count cannot

@@ -11,5 +11,6 @@ inline constexpr char interiorShop[] = "InteriorShopScene";
 inline constexpr char gifts[] = "GiftsScene";
 inline constexpr char album[] = "AlbumScene";
 inline constexpr char catDetails[] = "CatDetailsScene";
+inline constexpr char catsGallery[] = "CatsGalleryScene";
 
 }  // namespace pawvilla::SceneNames

@@ -37,6 +37,7 @@
 #include "game/level/SpaceGroup.h"
 #include "game/level/SpaceToPlaceItem.h"
 #include "game/level/TwoSpacesContainer.h"
+#include "game/photos/PhotoMode.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/DialogComponents.h"
@@ -283,6 +284,8 @@ void buildRoom(Scene& scene, const LevelData& level) {
 
     for (const auto& build : levelHooks().buildIntoLevel)
         if (build) build(root);
+    // Photo mode lies over the room and its interface, under the dialogs.
+    PhotoMode::buildInto(root);
 
     Node& ui = fill(root, "Interface");
     ui.addComponent<InterfaceRoot>();

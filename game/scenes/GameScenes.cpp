@@ -8,6 +8,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "game/album/Album.h"
 #include "game/anticheat/AntiCheat.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
@@ -22,6 +23,7 @@
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
 #include "game/emotions/CatEmotionsController.h"
+#include "game/gallery/Gallery.h"
 #include "game/gifts/GiftsScene.h"
 #include "game/goods/GoodsCatalogue.h"
 #include "game/goods/GoodsHooks.h"
@@ -134,31 +136,6 @@ void buildConsent(Scene& scene) {
     panel.addComponent<ConsentWindow>();
 }
 
-// A screen still waiting for its feature: a title, a friendly line and the way back.
-Node& buildScreen(Scene& scene, const char* titleKey, Color colour) {
-    Node& root = scene.root();
-    addSceneServices(scene);
-    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Service/consent_bg", colour);
-
-    Node& ribbon = area(root, "Header", {0.18f, 0.87f}, {0.98f, 0.95f});
-    picture(ribbon, "Images/Service/ribbon", rose);
-    label(ribbon, "Title", titleKey, {0.16f, 0.22f}, {0.84f, 0.8f}, 0.03f, white, FontStyle::Bold);
-    Button& back = iconButton(root, "BackButton", "", {0.1f, 0.91f}, 0.15f, "Images/Service/btn_back", peach);
-    back.node().addComponent<BackButton>();
-
-    Node& body = area(root, "Body", {0.08f, 0.24f}, {0.92f, 0.82f});
-    picture(body, "Images/Service/panel", cream);
-    label(body, "Note", "Screen_ComingSoon", {0.1f, 0.55f}, {0.9f, 0.85f}, 0.026f);
-    return body;
-}
-
-void buildAlbum(Scene& scene) {
-    Node& body = buildScreen(scene, "Screen_Album", sky);
-    Button& card = button(body, "CatDetailsButton", "Screen_CatDetails", {0.2f, 0.15f}, {0.8f, 0.3f},
-                          "Images/Service/button_blue", peach, 0.024f);
-    card.node().addComponent<OpenSceneButton>(SceneNames::catDetails);
-}
-
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
@@ -207,12 +184,22 @@ void registerGameScenes(Engine& engine) {
         addSceneServices(s);
         buildGiftsScene(s);
     });
-    engine.registerScene(SceneNames::album, buildAlbum);
     MinigameScenes::registerScenes(engine);
+    // The photo album, the cats' gallery and each cat's profile; the gallery's room button.
+    engine.registerScene(SceneNames::album, [](Scene& s) {
+        addSceneServices(s);
+        buildAlbumScene(s.root());
+    });
+    engine.registerScene(SceneNames::catsGallery, [](Scene& s) {
+        addSceneServices(s);
+        buildGalleryScene(s.root());
+    });
     engine.registerScene(SceneNames::catDetails, [](Scene& s) {
-        CatProfile::fillPage(buildScreen(s, "Screen_CatDetails", peach));
+        addSceneServices(s);
+        buildProfileScene(s.root());
         Tutorial::addToScene(s);
     });
+    registerGallery();
 }
 
 }  // namespace pawvilla

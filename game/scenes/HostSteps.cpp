@@ -19,6 +19,11 @@ Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
             return step.toNode.empty() ? engine.dragNode(step.node, step.toPoint)
                                        : engine.dragNodeTo(step.node, step.toNode);
         default:
+            if (step.atPoint) {
+                const bool hit = engine.hitTest(step.toPoint) != nullptr;
+                engine.tapAt(step.toPoint);
+                return hit ? Engine::TapResult::Delivered : Engine::TapResult::Missed;
+            }
             return engine.tapNode(step.node);
     }
 }

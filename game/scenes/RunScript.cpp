@@ -157,9 +157,17 @@ RunScript parseRunScript(const std::string& text) {
         std::string_view verb = takeWord(rest);
         auto noArguments = [&]() -> bool { return rest.empty(); };
         if (verb == "tap") {
-            if (rest.empty()) return fail("tap needs a node name");
+            if (rest.empty()) return fail("tap needs a node name or a point \"<x> <y>\"");
             step.action = ScriptAction::Tap;
             step.node = std::string(rest);
+            // "tap 540 900": a point of the screen, as a finger would (aiming the viewfinder).
+            std::string_view words = rest;
+            auto x = parseNumber(takeWord(words));
+            auto y = parseNumber(takeWord(words));
+            if (x && y && trim(words).empty()) {
+                step.atPoint = true;
+                step.toPoint = {float(*x), float(*y)};
+            }
         } else if (verb == "hold") {
             if (rest.empty()) return fail("hold needs a node name");
             step.action = ScriptAction::Hold;

@@ -38,8 +38,9 @@ enum class ScriptAction { Tap, Hold, Drag, Pause, Resume, Back, Quit, Advance, D
 struct ScriptStep {
     double at = 0;  // seconds of run time
     ScriptAction action = ScriptAction::Tap;
-    std::string node;  // Tap, Hold, Drag, Type
-    std::string text;  // Type
+    std::string node;      // Tap, Hold, Drag, Type (a tap at a point: the point as written)
+    std::string text;      // Type
+    bool atPoint = false;  // Tap: at `toPoint`, whatever is there
     // Drag: where the finger goes, a screen point or the centre of the node `toNode`.
     Vec2 toPoint;
     std::string toNode;

@@ -77,6 +77,7 @@ public:
         return language_.empty() ? real_.systemLanguage() : language_;
     }
     std::string platformName() const override { return real_.platformName(); }
+    std::string dataFolder() const override { return real_.dataFolder(); }
     void moveToBackground() override { backgroundRequested = true; }
 
     bool backgroundRequested = false;

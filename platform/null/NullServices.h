@@ -13,6 +13,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Localization.h"
+#include "platform/Share.h"
 #include "platform/SignIn.h"
 
 namespace pawvilla {
@@ -74,6 +75,14 @@ class NullCapture : public Capture {
 public:
     RgbaImage capture(const CaptureRect&) override { return {}; }
     bool savePng(const RgbaImage&, const std::filesystem::path&) override { return false; }
+};
+
+class NullShare : public Share {
+public:
+    bool shareFile(const std::filesystem::path&, const std::string&, const std::string&,
+                   const std::string&) override {
+        return false;
+    }
 };
 
 // Permission refused; notifications get ids but are never delivered.

@@ -69,7 +69,7 @@ std::string systemLanguageFromEnvironment() {
 }
 
 DesktopAppInfo::DesktopAppInfo(std::string dataFolder, std::string version)
-    : version_(std::move(version)), countFile_(dataFolder + "/launches") {
+    : version_(std::move(version)), dataFolder_(dataFolder), countFile_(dataFolder + "/launches") {
     sessions_ = readCount(countFile_);
 }
 

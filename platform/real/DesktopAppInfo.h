@@ -31,11 +31,13 @@ public:
     int64_t sessionCount() const override { return sessions_; }
     std::string systemLanguage() const override { return systemLanguageFromEnvironment(); }
     std::string platformName() const override { return "Linux"; }
+    std::string dataFolder() const override { return dataFolder_; }
 
     const std::string& countFile() const { return countFile_; }
 
 private:
     std::string version_;
+    std::string dataFolder_;
     std::string countFile_;
     int64_t sessions_ = 0;
 };

@@ -1,8 +1,11 @@
 #include "platform/real/DesktopPlatform.h"
 
+#include <cstdio>
+
 #include "base/Log.h"
 #include "platform/cloud/ServiceCloud.h"
 #include "platform/real/DataFolder.h"
+#include "platform/real/DesktopShare.h"
 #include "platform/real/FileAnalytics.h"
 #include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
@@ -46,7 +49,15 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
     out.platform.appInfo = appInfo;
     out.platform.analytics = std::make_shared<FileAnalytics>(state, clock);
     out.platform.localization = std::make_shared<JsonLocalization>();
-    out.platform.links = std::make_shared<XdgLinkOpener>();
+    auto links = std::make_shared<XdgLinkOpener>();
+    out.platform.links = links;
+    out.platform.share = std::make_shared<DesktopShare>(links, std::make_shared<ProcessRunner>(), [clock] {
+        const DateTime t = clock->now();
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d-%02d-%02d", t.year(), t.month(), t.day(),
+                      t.hour(), t.minute(), t.second());
+        return std::string(buf);
+    });
     out.platform.remoteSettings = createRemoteSettings(options.settings);
     if (!options.cloud.empty()) {
         if (auto why = CloudHttp::checkUrl(options.cloud)) {

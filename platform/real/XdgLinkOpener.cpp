@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "base/Log.h"
@@ -41,6 +42,20 @@ bool XdgLinkOpener::open(const std::string& url) {
         log::warning("refused to open a link that is not http, https or mailto");
         return false;
     }
+    return spawn(url);
+}
+
+bool XdgLinkOpener::openFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    // A picture and nothing else: a script or a desktop entry handed here would run.
+    if (!file.is_absolute() || file.extension() != ".png" || !std::filesystem::is_regular_file(file, ec)) {
+        log::warning("refused to open " + file.string() + ": only the game's own pictures are shown");
+        return false;
+    }
+    return spawn(file.string());
+}
+
+bool XdgLinkOpener::spawn(const std::string& url) {
     std::string program = program_;
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};

@@ -12,10 +12,13 @@ public:
     // `program` is looked up on PATH.
     explicit XdgLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
     bool open(const std::string& url) override;
+    // Only an existing picture file (".png") of an absolute path: what the game itself made.
+    bool openFile(const std::filesystem::path& file) override;
 
     static bool isAllowedLink(const std::string& url);
 
 private:
+    bool spawn(const std::string& argument);
     std::string program_;
 };
 

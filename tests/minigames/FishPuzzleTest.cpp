@@ -139,7 +139,9 @@ TEST_F(FishPuzzle, SolvingItHandsOverTheGiftPlansTheNextAndOpensTheCaptainsPage)
     EXPECT_EQ(scene(), "CatDetailsScene");
     ASSERT_TRUE(CatProfile::cat());
     EXPECT_EQ(CatProfile::cat()->id, kCaptain);
-    EXPECT_TRUE(CatProfile::showAnimation());
+    // The profile celebrates the new friend, once.
+    EXPECT_NE(engine->find("Celebration"), nullptr);
+    EXPECT_FALSE(CatProfile::showAnimation());
     bool finishedReported = false;
     for (const auto& e : tp.analytics->events()) finishedReported |= e.name == "c_finished_minigame";
     EXPECT_TRUE(finishedReported);

@@ -181,14 +181,16 @@ TEST_F(StartupTest, BackKeyNeverSkipsTheLoaderOrTheConsent) {
 
 TEST_F(StartupTest, ScreenBackButtonsAndToolbarFollowTheHistory) {
     acceptedPlayerAtLevel();
-    ASSERT_EQ(engine->tapNode("AlbumButton"), Engine::TapResult::Delivered);
-    ASSERT_TRUE(runUntilScene("AlbumScene"));
-    ASSERT_EQ(engine->tapNode("CatDetailsButton"), Engine::TapResult::Delivered);
+    // A cat the house has met, so its card in the gallery opens its profile.
+    GameState::setVisitsForCat(1, 1);
+    ASSERT_EQ(engine->tapNode("GalleryButton"), Engine::TapResult::Delivered);
+    ASSERT_TRUE(runUntilScene("CatsGalleryScene"));
+    ASSERT_EQ(engine->tapNode("CatCard_1"), Engine::TapResult::Delivered);
     ASSERT_TRUE(runUntilScene("CatDetailsScene"));
     EXPECT_EQ(GameState::scenesHistory().size(), 2u);
 
     ASSERT_EQ(engine->tapNode("BackButton"), Engine::TapResult::Delivered);
-    ASSERT_TRUE(runUntilScene("AlbumScene"));
+    ASSERT_TRUE(runUntilScene("CatsGalleryScene"));
     ASSERT_EQ(engine->tapNode("BackButton"), Engine::TapResult::Delivered);
     ASSERT_TRUE(runUntilScene("TwoStoriedHouseScene"));
     EXPECT_TRUE(GameState::scenesHistory().empty());

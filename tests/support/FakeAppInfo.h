@@ -14,6 +14,7 @@ public:
     int64_t sessions = 1;
     std::string language = "en";
     std::string platform = "Linux";
+    std::string folder;  // the data folder; empty: none
 
     int moveToBackgroundCalls = 0;
     std::optional<int> targetFrameRate;
@@ -22,6 +23,7 @@ public:
     int64_t sessionCount() const override { return sessions; }
     std::string systemLanguage() const override { return language; }
     std::string platformName() const override { return platform; }
+    std::string dataFolder() const override { return folder; }
     void moveToBackground() override { ++moveToBackgroundCalls; }
     void setTargetFrameRate(int fps) override { targetFrameRate = fps; }
 };

@@ -21,7 +21,7 @@ from pawart import lint  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(HERE, "..", ".."))
 IMAGES = os.path.join(REPO, "assets", "Images")
-OWNED = ("Items", "Bowls", "Levels", "Service", "Minigames")
+OWNED = ("Items", "Bowls", "Levels", "Service", "Minigames", "Photos")
 
 
 class Writer:
@@ -77,7 +77,7 @@ def check_disk():
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("sections", nargs="*", default=[], help="items bowls rooms ui minigames (default: all)")
+    ap.add_argument("sections", nargs="*", default=[], help="items bowls rooms ui minigames photos (default: all)")
     ap.add_argument("--check", action="store_true", help="only lint the pictures on disk")
     ap.add_argument("--out", default=IMAGES)
     args = ap.parse_args()
@@ -89,9 +89,9 @@ def main():
         print("%d problem(s)" % len(problems))
         return 1 if problems else 0
 
-    from pawart import items_out, bowls, rooms, ui, docs, minigames  # noqa: E402
+    from pawart import items_out, bowls, rooms, ui, docs, minigames, photos  # noqa: E402
 
-    sections = args.sections or ["items", "bowls", "rooms", "ui", "minigames"]
+    sections = args.sections or ["items", "bowls", "rooms", "ui", "minigames", "photos"]
     w = Writer(args.out)
     counts = {}
     if "items" in sections:
@@ -109,6 +109,9 @@ def main():
     if "minigames" in sections:
         counts["minigames"] = minigames.write(w)
         w.prune("Minigames")
+    if "photos" in sections:
+        counts["photos"] = photos.write(w)
+        w.prune("Photos")
     if "items" in sections or "rooms" in sections:
         docs.update(os.path.join(REPO, "docs", "art.md"))
     for p in w.problems:

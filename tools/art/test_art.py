@@ -154,7 +154,7 @@ class RoomsTest(unittest.TestCase):
 class FreshnessTest(unittest.TestCase):
     def test_committed_pictures_match_the_generator(self):
         """A rebuild writes exactly what is committed (nobody edited a picture by hand)."""
-        from pawart import bowls, ui, minigames
+        from pawart import bowls, ui, minigames, photos
         with tempfile.TemporaryDirectory() as tmp:
             w = build.Writer(tmp)
             items_out.write(w)
@@ -162,6 +162,7 @@ class FreshnessTest(unittest.TestCase):
             rooms.write(w)
             ui.write(w)
             minigames.write(w)
+            photos.write(w)
             self.assertEqual(w.problems, [])
             for path in sorted(w.written):
                 rel = os.path.relpath(path, tmp)
