@@ -302,6 +302,9 @@ void Album::showPage(int n) {
 }
 
 void Album::showPageLabel() {
+    const int shown = std::clamp(currentPage_, 0, std::max(0, pagesCount_ - 1));
+    if (Node* b = previousButton.get()) b->setActive(shown > 0);
+    if (Node* b = nextButton.get()) b->setActive(shown + 1 < pagesCount_);
     Text* t = pageLabel.get();
     if (!t) return;
     t->node().setActive(pagesCount_ > 1);

@@ -60,6 +60,8 @@ public:
     Ref<Node> pagesContent;
     Ref<Node> noPhotoMessage;
     Ref<Text> pageLabel;
+    Ref<Node> previousButton;
+    Ref<Node> nextButton;
     PhotoCamera photoCamera;
     int maxPhotosOnPage = kDefaultMaxPhotosOnPage;
     std::vector<Subscription> buttonClicks;  // the page arrows

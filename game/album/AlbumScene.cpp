@@ -73,6 +73,8 @@ void buildAlbumScene(Node& root) {
     album.pagesContent = &content;
     album.noPhotoMessage = &empty;
     album.pageLabel = &page;
+    album.previousButton = &prev.node();
+    album.nextButton = &next.node();
     Ref<PageSnapper> snap(&snapper);
     album.buttonClicks.push_back(prev.onClick.subscribe([snap] {
         playClick();

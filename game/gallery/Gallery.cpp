@@ -53,10 +53,10 @@ CatImage& catView(Node& parent, const std::shared_ptr<Cat>& cat, float height) {
     // Cards and the profile open pages themselves; the view only shows the cat.
     view.activated = false;
     view.setCat(cat, nullptr, nullptr, false);
-    const Vec2 size = view.node().size();
+    Image* still = view.staticPart.get();
+    const Vec2 size = still ? still->node().size() : view.node().size();
     const float longest = std::max(size.x, size.y);
     if (longest > 0) holder.setScale(height / longest);
-    holder.setSizeDelta(size);
     return view;
 }
 

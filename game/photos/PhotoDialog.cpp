@@ -40,7 +40,7 @@ std::unique_ptr<Node> PhotoDialog::build() {
     shadow.setColor({0, 0, 0, 0.6f});
 
     Node& panel = area(*root, "Panel", {0.05f, 0.2f}, {0.95f, 0.8f});
-    picture(panel, "Images/Photos/dialog_panel", cream, true);
+    picture(panel, "Images/Service/panel", cream, true);
     Node& ribbon = area(panel, "Ribbon", {0.12f, 0.9f}, {0.88f, 1.04f});
     picture(ribbon, "Images/Service/ribbon", rose);
     label(ribbon, "Title", "Photo_DialogTitle", {0.14f, 0.22f}, {0.86f, 0.8f}, 0.028f, white,

@@ -175,8 +175,8 @@ def album_page(p, w, h):
     p.g.rect(w / 2 + 4, 26, w / 2 - 32, h - 60, rx=24, fill=p.grad("paper", "v", 0.06))
     p.g.rect(w / 2 - 8, 20, 16, h - 46, rx=8, fill=dark("#c98f5a", 0.2))
     for x0 in (44, w / 2 + 20):
-        p.stitches([(x0, 44), (x0 + w / 2 - 64, 44), (x0 + w / 2 - 64, h - 52), (x0, h - 52), (x0, 44)],
-                   "#d9b27c", sw=3)
+        p.g.rect(x0, 44, w / 2 - 64, h - 96, rx=16, fill="none", stroke=col("#d9b27c"), stroke_width=3,
+                 stroke_dasharray="9 7", stroke_opacity="0.8")
     for (x, y) in ((w - 70, 70), (70, h - 90)):
         p.flower(x, y, 22, "pink")
 
