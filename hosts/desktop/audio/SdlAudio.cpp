@@ -2,15 +2,52 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 #include "base/Log.h"
 #include "platform/SoundFile.h"
 
 namespace pawvilla {
+namespace {
+
+// ALSA prints its own lines to the terminal when it finds no card; our one warning below says
+// what matters. Its error handler is set through the library SDL loads itself, so the game
+// needs no ALSA at build time and nothing changes where ALSA is absent.
+extern "C" void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&silentAlsaError);
+    // Kept loaded: the handler must stay valid for as long as SDL uses the library.
+}
+
+// The sum of every voice at full scale would clip: each sound is mixed at 1/(voices) of its
+// level, so the sum can never pass full scale, and the mix is brought back up afterwards
+// through a soft limiter that stays linear for one sound and bends a crowd of them under full
+// scale instead of cutting their peaks off.
+constexpr float kCeiling = 0.98f;
+
+void softLimit(void* data, Uint8* stream, int len) {
+    const float gain = *static_cast<const float*>(data);
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int n = len / int(sizeof(Sint16));
+    for (int i = 0; i < n; ++i) {
+        const float x = float(samples[i]) / 32768.0f;
+        const float y = kCeiling * std::tanh(gain * x / kCeiling);
+        samples[i] = Sint16(std::lround(y * 32767.0f));
+    }
+}
+
+}  // namespace
 
 class SdlAudio::Voice : public AudioVoice {
 public:
@@ -52,21 +89,14 @@ public:
 
     void applyVolume() {
         if (!owner_.open_) return;
-        const float v = effectiveVolume(volume_, owner_.master_, owner_.muted_) * headroom_;
+        const float v = effectiveVolume(volume_, owner_.master_, owner_.muted_);
         Mix_Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
-    }
-
-    // A gain below 1 that leaves room for the other voices in the sum.
-    void setHeadroom(float gain) {
-        headroom_ = gain;
-        applyVolume();
     }
 
 private:
     SdlAudio& owner_;
     int channel_;
     float volume_ = 1.0f;
-    float headroom_ = 1.0f;
     bool reportedFailure_ = false;
 };
 
@@ -76,6 +106,7 @@ SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(st
     for (std::size_t i = 0; i < oneShotVoices; ++i)
         oneShots_.push_back(std::make_unique<Voice>(*this, int(i) + 1));
 
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning(std::string("audio: no sound (") + SDL_GetError() + ")");
         return;
@@ -95,6 +126,11 @@ SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(st
 
     const int channels = int(oneShots_.size()) + 1;
     Mix_AllocateChannels(channels);
+    // Headroom for every voice at once; the limiter's make-up gain gives one sound two thirds
+    // of its own level back.
+    chunkVolume_ = std::max(1, int(std::lround(float(MIX_MAX_VOLUME) / float(channels))));
+    makeUpGain_ = float(channels) * 2.0f / 3.0f;
+    if (format == AUDIO_S16SYS) Mix_SetPostMix(softLimit, &makeUpGain_);
     // Keep our channels out of reach of anything that asks the mixer for "any free channel".
     Mix_ReserveChannels(channels);
     applyVolumes();
@@ -102,6 +138,7 @@ SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(st
 
 SdlAudio::~SdlAudio() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (Mix_Chunk* c : chunks_)
             if (c) Mix_FreeChunk(c);
@@ -121,6 +158,7 @@ AudioClip SdlAudio::load(const std::string& path) {
     if (open_) {
         if (auto file = findSoundFile(root_, path)) {
             if (Mix_Chunk* c = Mix_LoadWAV(file->c_str())) {
+                Mix_VolumeChunk(c, chunkVolume_);
                 clip.id = int(chunks_.size());
                 chunks_.push_back(c);
                 const int frameBytes = frequency_ * outputChannels_ * bytesPerSample_;

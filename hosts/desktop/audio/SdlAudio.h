@@ -53,6 +53,8 @@ private:
     std::map<std::string, AudioClip> clips_;  // by resource path, failures included
     float master_ = 1.0f;
     bool muted_ = false;
+    int chunkVolume_ = 128;    // every sound's own level in the mix (headroom for all voices)
+    float makeUpGain_ = 1.0f;  // read by the limiter on the sound thread; set before it runs
 };
 
 }  // namespace pawvilla

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -99,6 +101,53 @@ TEST(SdlAudio, WithoutADeviceEverythingIsSilentAndNothingBreaks) {
     EXPECT_FALSE(audio.musicVoice().isPlaying());
     EXPECT_FALSE(audio.oneShotVoice(1).isPlaying());
     EXPECT_EQ(log.lines.size(), 1u);  // said once, at start
+}
+
+// Plays `count` clicks in the same moment at the buttons' volume on SDL's "disk" output, which
+// writes what the mixer produced to a file, and returns the samples written.
+std::vector<Sint16> clicksOnDisk(const std::string& file, std::size_t count) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    {
+        SdlAudio audio(PAWVILLA_ASSETS_DIR, 8);
+        EXPECT_TRUE(audio.deviceOpen());
+        const AudioClip click = audio.load("Sounds/click");
+        EXPECT_TRUE(click.valid());
+        for (std::size_t i = 0; i < count; ++i) audio.oneShotVoice(i).play(click, 0.6f, false);
+        for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(endsWithin(audio.oneShotVoice(i), 3000));
+        SDL_Delay(100);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::vector<Sint16> samples;
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+        Sint16 buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, sizeof(Sint16), 4096, f)) > 0;)
+            samples.insert(samples.end(), buffer, buffer + n);
+        std::fclose(f);
+    }
+    std::remove(file.c_str());
+    return samples;
+}
+
+TEST(SdlAudio, EightSoundsAtOnceStayBelowFullScale) {
+    const std::string file = testing::TempDir() + "pawvilla-mix.raw";
+    for (std::size_t count : {1u, 4u, 8u}) {
+        SCOPED_TRACE(count);
+        const std::vector<Sint16> samples = clicksOnDisk(file, count);
+        ASSERT_FALSE(samples.empty());
+        int clipped = 0;
+        int peak = 0;
+        for (Sint16 s : samples) {
+            peak = std::max(peak, std::abs(int(s)));
+            if (s >= 32767 || s <= -32767) ++clipped;
+        }
+        EXPECT_EQ(clipped, 0);
+        EXPECT_LT(peak, 32767);
+        // Still heard: one click keeps a clear share of its own level (0.6 of a peak near half scale).
+        EXPECT_GT(peak, count == 1 ? 5000 : 12000);
+    }
 }
 
 }  // namespace
