@@ -14,4 +14,23 @@ public:
     virtual bool openFile(const std::filesystem::path& /*file*/) { return false; }
 };
 
+// A file:// link to an absolute path, with every byte a link may not carry as such (spaces,
+// non-ASCII, '%', '?', '#') written as %XX.
+inline std::string fileUrlOf(const std::string& absolutePath) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolutePath) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
 }  // namespace pawvilla

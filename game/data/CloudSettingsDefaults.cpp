@@ -15,9 +15,10 @@ namespace pawvilla {
 namespace {
 
 // Our own pages; the store link is the short link printed on the share card.
-constexpr const char* kTermsOfUseLink = "https://pawvilla.example/terms-of-use";
-constexpr const char* kPrivacyPolicyLink = "https://pawvilla.example/privacy-policy";
-constexpr const char* kStoreLink = "https://pawvilla.example/get";
+// Empty: the pages bundled with the game (a served web address replaces them).
+constexpr const char* kTermsOfUseLink = "";
+constexpr const char* kPrivacyPolicyLink = "";
+constexpr const char* kStoreLink = "";
 constexpr const char* kSharePhotoMessage = "Pawvilla.";
 
 }  // namespace

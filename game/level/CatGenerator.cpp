@@ -19,6 +19,7 @@
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/ItemWithCells.h"
 #include "game/items/CellForCat.h"
+#include "game/level/AwaySummary.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/LevelScenes.h"
@@ -473,6 +474,8 @@ void registerVisitGeneration() {
         auto own = GameState::getItemById(item.id);
         return own ? own->getAllCellsWithAnimationSupport(animations, blackList) : std::vector<std::string>{};
     };
+    // Every room, as it is built, watches for a long absence to sum up once it is replayed.
+    levelHooks().buildIntoLevel.push_back([](Node& root) { AwaySummary::attachTo(root); });
     levelHooks().loadVisitors = [] {
         if (CatGenerator* generator = CatGenerator::instance()) generator->loadVisitors();
     };

@@ -9,6 +9,7 @@
 #include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/goods/Bowl.h"
+#include "game/goods/BuyQuestions.h"
 #include "game/goods/Goods.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogText.h"
@@ -110,8 +111,7 @@ void GlobalItemListener::showBuyingDialog(const std::shared_ptr<Goods>& goods) {
     }
     DialogManager* dialogs = DialogManager::instance();
     if (!dialogs) return;
-    const std::string message =
-        localizedText("General_2") + " " + goods->getTitle() + localizedText("General_25");
+    const std::string message = buyQuestion(*goods);
     Ref<GlobalItemListener> self(this);
     dialogs->showConfirmationDialog(
         message, {},

@@ -7,6 +7,7 @@
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
+#include "game/menus/BundledPages.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -42,11 +43,11 @@ void ConsentWindow::awake() {
 }
 
 void ConsentWindow::openTerms() {
-    openLink(CloudSettings::getTermsOfUseLink());
+    openLink(pageLink(CloudSettings::getTermsOfUseLink(), "terms"));
 }
 
 void ConsentWindow::openPrivacyPolicy() {
-    openLink(CloudSettings::getPrivacyPolicyLink());
+    openLink(pageLink(CloudSettings::getPrivacyPolicyLink(), "privacy"));
 }
 
 void ConsentWindow::accept() {

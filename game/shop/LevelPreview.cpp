@@ -9,6 +9,7 @@
 #include "game/audio/MainMusic.h"
 #include "game/data/CatVisit.h"
 #include "game/data/GameState.h"
+#include "game/goods/BuyQuestions.h"
 #include "game/goods/Level.h"
 #include "game/level/PlacingScript.h"
 #include "game/shop/ShopText.h"
@@ -84,10 +85,6 @@ Half half(Node& page, const std::string& name, Vec2 min, Vec2 max, const std::st
     Button& buy = pill(panel, buyName, "InteriorShop_Buy", {0.1f, 0.07f}, {0.9f, 0.36f},
                        "Images/Service/button_yellow");
     return {&panel, &status, &label, &price, &buy};
-}
-
-std::string confirmation(const std::string& middleKey, const std::string& title) {
-    return shopText("General_2") + " " + shopText(middleKey) + " " + title + shopText("General_25");
 }
 
 }  // namespace
@@ -309,7 +306,7 @@ void LevelPreview::buyHalf() {
     Ref<LevelPreview> self = this;
     std::shared_ptr<Level> room = level_;
     dialogs->showConfirmationDialog(
-        confirmation("General_23", shopTextOr(room->title, room->title)), {},
+        roomQuestion(RoomPurchase::Room, shopTextOr(room->title, room->title)), {},
         [self, room, price](bool yes, const std::any&) {
             if (!yes) return;
             // The balance may have moved while the question was open: charge first, record after.
@@ -342,7 +339,9 @@ void LevelPreview::buyFull() {
     Ref<LevelPreview> self = this;
     std::shared_ptr<Level> room = level_;
     dialogs->showConfirmationDialog(
-        confirmation(baseOwned ? "General_22" : "General_24", shopTextOr(room->title, room->title)), {},
+        roomQuestion(baseOwned ? RoomPurchase::Extension : RoomPurchase::WholeHouse,
+                     shopTextOr(room->title, room->title)),
+        {},
         [self, room, price, baseOwned](bool yes, const std::any&) {
             if (!yes) return;
             if (!GameState::spendGold(price)) {

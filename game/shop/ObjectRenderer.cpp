@@ -19,6 +19,7 @@
 #include "game/shop/GoodsFilter.h"
 #include "game/shop/PaginatorLayout.h"
 #include "game/ui/SceneButtons.h"
+#include "game/ui/ScreenKit.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 
@@ -235,7 +236,14 @@ void ObjectRenderer::renderItems(bool tutorialOnly) {
     }
     // A shorter list than before never stays on a page past its end.
     if (pager) pager->keepPageInRange();
-    if (Node* note = emptyNote.get()) note->setActive(goods.empty());
+    if (Node* note = emptyNote.get()) {
+        note->setActive(goods.empty());
+        // An empty storage says where its things come from.
+        if (LocalizedText* text = note->getComponentInChildren<LocalizedText>(true)) {
+            text->key = sceneType == SceneType::Storage ? "Storage_Empty" : "Shop_Empty";
+            text->apply();
+        }
+    }
     rendered(goods);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
 #include "game/hints/HintsController.h"
+#include "game/level/AwaySummary.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sim/Simulation.h"
 #include "platform/Platform.h"
@@ -50,6 +51,8 @@ void GameSession::open() {
     registerGameScenes(*engine_);
     // The simulated player reads no hints: its rooms have no hint scheduler.
     HintsController::memory().leftOut = true;
+    // Nor the card that sums up a long absence (it would sit over the room it taps).
+    AwaySummary::leftOut() = true;
     engine_->loadScene(SceneNames::loader);
 
     // Start-up takes a few frames (the catalogue loads over several); a minute is far more.

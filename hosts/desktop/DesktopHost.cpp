@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -30,6 +31,7 @@
 #include "platform/real/DesktopAppInfo.h"
 #include "platform/real/DesktopPlatform.h"
 #include "platform/real/SystemClock.h"
+#include "platform/real/XdgLinkOpener.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SaveCommitter.h"
 #include "render/Fonts.h"
@@ -377,6 +379,12 @@ bool DesktopRun::installServices() {
     p.audio = std::make_shared<SdlAudio>(env_.assets.string());
     // --mute silences the output of this run only; the player's settings are left as they are.
     if (options_.mute) p.audio->setMuted(true);
+    // The browser may open the game's own pages from the assets, and web links.
+    {
+        std::error_code ec;
+        const auto pages = std::filesystem::absolute(env_.assets / "Pages", ec).lexically_normal();
+        p.links = std::make_shared<XdgLinkOpener>("xdg-open", pages.string());
+    }
     capture_ = std::make_shared<FrameCapture>(sdlRenderer_, [this] {
         DrawList list = renderer_->build(engine_->roots());
         renderer_->paint(list);

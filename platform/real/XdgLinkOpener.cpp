@@ -25,7 +25,26 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 
 }  // namespace
 
-bool XdgLinkOpener::isAllowedLink(const std::string& url) {
+namespace {
+
+// A file link to an HTML page directly inside the bundled pages' folder, nothing else.
+bool isBundledPage(const std::string& url, const std::string& pagesFolder) {
+    if (pagesFolder.empty() || pagesFolder.front() != '/') return false;
+    std::string folder = fileUrlOf(pagesFolder);
+    if (folder.back() != '/') folder += '/';
+    if (url.size() <= folder.size() || url.compare(0, folder.size(), folder) != 0) return false;
+    const std::string name = url.substr(folder.size());
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    if (name.size() < 6 || name.compare(name.size() - 5, 5, ".html") != 0) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+}  // namespace
+
+bool XdgLinkOpener::isAllowedLink(const std::string& url, const std::string& pagesFolder) {
+    if (isBundledPage(url, pagesFolder)) return true;
     size_t rest = 0;
     for (const char* scheme : {"https://", "http://", "mailto:"})
         if (startsWithNoCase(url, scheme)) rest = std::strlen(scheme);
@@ -38,8 +57,8 @@ bool XdgLinkOpener::isAllowedLink(const std::string& url) {
 }
 
 bool XdgLinkOpener::open(const std::string& url) {
-    if (!isAllowedLink(url)) {
-        log::warning("refused to open a link that is not http, https or mailto");
+    if (!isAllowedLink(url, pagesFolder_)) {
+        log::warning("refused to open a link that is not http, https, mailto or one of the game's pages");
         return false;
     }
     return spawn(url);

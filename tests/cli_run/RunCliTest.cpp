@@ -15,6 +15,7 @@
 #include "base/DateTime.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "platform/LinkOpener.h"
 #include "tests/support/CliProcess.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
@@ -93,9 +94,15 @@ TEST_F(RunCli, AcceptingTheConsentOpensTheLevelAndIsSaved) {
     auto r = run("2026-12-22T10:00:00", "3s",
                  "# the new player reads the terms, then agrees\n0.5 tap TermsButton\n1 tap AcceptButton\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"scene LevelLoaderScene", "scene ConsentScene",
-                                                      "link " + CloudSettings::getTermsOfUseLink(),
-                                                      "scene TwoStoriedHouseScene"}));
+    // The terms are the game's own page, shipped in the assets: no network needed.
+    EXPECT_EQ(
+        lines(r.out),
+        (std::vector<std::string>{
+            "scene LevelLoaderScene", "scene ConsentScene",
+            "link " +
+                fileUrlOf(
+                    fs::absolute(PAWVILLA_ASSETS_DIR "/Pages/terms_EN.html").lexically_normal().string()),
+            "scene TwoStoriedHouseScene"}));
 
     auto saved = dump();
     ASSERT_TRUE(saved.is_object());

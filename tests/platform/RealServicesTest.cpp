@@ -249,6 +249,20 @@ TEST(XdgLinkOpener, AcceptsOnlyWebAndMailLinks) {
         {"ftp://files.example", false},
     };
     for (const auto& [url, allowed] : cases) EXPECT_EQ(XdgLinkOpener::isAllowedLink(url), allowed) << url;
+
+    // The game's own pages, and only those, open as files.
+    const std::string pages = "/opt/pawvilla games/assets/Pages";
+    const std::pair<const char*, bool> files[] = {
+        {"file:///opt/pawvilla%20games/assets/Pages/terms_EN.html", true},
+        {"file:///opt/pawvilla%20games/assets/Pages/../../../etc/passwd", false},
+        {"file:///opt/pawvilla%20games/assets/Pages/sub/terms_EN.html", false},
+        {"file:///opt/pawvilla%20games/assets/Pages/terms_EN.sh", false},
+        {"file:///opt/pawvilla games/assets/Pages/terms_EN.html", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto& [url, allowed] : files)
+        EXPECT_EQ(XdgLinkOpener::isAllowedLink(url, pages), allowed) << url;
+    EXPECT_EQ(fileUrlOf(pages + "/terms_EN.html"), files[0].first);
 }
 
 TEST(XdgLinkOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {

@@ -66,7 +66,8 @@ TEST(CloudSettingsDefaults, LinksAndShareMessageAreOurOwnValues) {
         const SettingDefault* d = CloudSettings::findDefault(key);
         ASSERT_NE(d, nullptr) << key;
         ASSERT_EQ(d->type(), SettingType::Text) << key;
-        EXPECT_EQ(std::get<std::string>(d->value).rfind("https://", 0), 0u) << key;
+        // Empty: the pages shipped with the game stand in, and no made-up address is opened.
+        EXPECT_EQ(std::get<std::string>(d->value), "") << key;
     }
     EXPECT_EQ(CloudSettings::findDefault("ShareText")->value,
               CloudSettings::findDefault("ShareTextAndroid")->value);

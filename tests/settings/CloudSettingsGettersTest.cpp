@@ -227,8 +227,9 @@ TEST_F(Getters, ShareTextDependsOnThePlatform) {
     activate({{"ShareTextiOS", "https://pawvilla.example/ios"}});
     tp.appInfo->platform = "Linux";
     EXPECT_EQ(CloudSettings::getShareText(), "https://pawvilla.example/ios");
+    // No made-up store address by default: the game's own "about" page stands in for it.
     tp.appInfo->platform = "Android";
-    EXPECT_EQ(CloudSettings::getShareText(), "https://pawvilla.example/get");
+    EXPECT_EQ(CloudSettings::getShareText(), "");
 }
 
 using Snapshot = SettingsTest;

@@ -282,7 +282,7 @@ TEST_F(RoomShopTest, BuyingTheBaseRoomAsksChargesAndOffersToMoveIn) {
     show("InteriorShopScene");
     GameState::addGold(400);
     tapOnPage("OnsenScene", "BuyHalfButton");
-    EXPECT_EQ(dialogMessage(), "Buy the room Hot Spring Inn?");
+    EXPECT_EQ(dialogMessage(), "Buy the Hot Spring Inn?");
     // No: nothing happens.
     ASSERT_TRUE(answer(false));
     EXPECT_EQ(GameState::getGold(), 500);
@@ -315,7 +315,7 @@ TEST_F(RoomShopTest, BuyingTheWholeHouseAfterTheBaseChargesTheExtension) {
     show("InteriorShopScene");
 
     tapOnPage("OnsenScene", "BuyFullButton");
-    EXPECT_EQ(dialogMessage(), "Buy the extension of Hot Spring Inn?");
+    EXPECT_EQ(dialogMessage(), "Buy the extension of the Hot Spring Inn?");
     ASSERT_TRUE(answer(true));
     EXPECT_EQ(GameState::getGold(), 140);
     EXPECT_TRUE(GameState::isLevelExpanded("OnsenScene"));
@@ -333,7 +333,7 @@ TEST_F(RoomShopTest, BuyingTheWholeHouseAfterTheBaseChargesTheExtension) {
     GameState::addGold(300);
     show("InteriorShopScene");
     tapOnPage("BeachScene", "BuyFullButton");
-    EXPECT_EQ(dialogMessage(), "Buy the whole house Title_BeachScene?");
+    EXPECT_EQ(dialogMessage(), "Buy the whole Title_BeachScene?");
     ASSERT_TRUE(answer(true));
     EXPECT_EQ(GameState::getGold(), 250);
     EXPECT_TRUE(GameState::isLevelBought("BeachScene"));

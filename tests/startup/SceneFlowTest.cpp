@@ -77,8 +77,13 @@ TEST_F(StartupTest, AcceptingTheTermsOpensTheFirstLevelAndStoresIt) {
 
     ASSERT_EQ(engine->tapNode("TermsButton"), Engine::TapResult::Delivered);
     ASSERT_EQ(engine->tapNode("PrivacyButton"), Engine::TapResult::Delivered);
-    EXPECT_EQ(tp.links->opened,
-              (Scenes{CloudSettings::getTermsOfUseLink(), CloudSettings::getPrivacyPolicyLink()}));
+    // The game's own pages, from the assets, in the language shown.
+    ASSERT_EQ(tp.links->opened.size(), 2u);
+    for (const auto& [link, page] : {std::pair{tp.links->opened[0], "/Pages/terms_EN.html"},
+                                     std::pair{tp.links->opened[1], "/Pages/privacy_EN.html"}}) {
+        EXPECT_EQ(link.rfind("file:///", 0), 0u) << link;
+        EXPECT_NE(link.find(page), std::string::npos) << link;
+    }
     EXPECT_EQ(currentScene(), "ConsentScene");
 
     ASSERT_EQ(engine->tapNode("AcceptButton"), Engine::TapResult::Delivered);

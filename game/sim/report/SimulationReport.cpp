@@ -176,7 +176,10 @@ std::string seedRange(const SimulationStudy& study) {
 std::string playersText(const SimulationStudy& study) {
     if (study.mix.empty()) {
         const SimulationRun& run = study.variants.front().runs.front();
-        return "an <b>" + escapeXml(run.player) + "</b> player (" + escapeXml(run.playerDescription) + ")";
+        const bool vowel =
+            !run.player.empty() && std::string_view("aeiou").find(run.player[0]) != std::string_view::npos;
+        return std::string(vowel ? "an" : "a") + " <b>" + escapeXml(run.player) + "</b> player (" +
+               escapeXml(run.playerDescription) + ")";
     }
     std::vector<std::string> parts;
     for (const PlayerShare& s : study.mix)
