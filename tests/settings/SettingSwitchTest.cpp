@@ -79,6 +79,26 @@ TEST_F(SettingSwitchTest, WithATargetOnlyTheTargetIsSwitched) {
     EXPECT_TRUE(button->activeSelf());
 }
 
+TEST_F(SettingSwitchTest, ASwitchThatHidItsOwnNodeStillComesBack) {
+    // Its node goes when the setting is off, and with it the node's own updates: the switch
+    // still hears the next resume and shows it again.
+    Node* garland = nullptr;
+    open([&](Scene& s) {
+        garland = &s.root().createChild("Garland");
+        garland->addComponent<Image>();
+        garland->addComponent<SettingSwitch>("ChristmasDecoration", garland);
+    });
+    EXPECT_FALSE(garland->activeSelf());
+    activate({{"ChristmasDecoration", "true"}});
+    te->pause();
+    te->resume();
+    EXPECT_TRUE(garland->activeSelf());
+    activate({{"ChristmasDecoration", "false"}});
+    te->pause();
+    te->resume();
+    EXPECT_FALSE(garland->activeSelf());
+}
+
 TEST_F(SettingSwitchTest, IsBuiltFromSceneData) {
     SettingSwitch::registerType(te->componentRegistry());
     activate({{"InteriorSnow", "TRUE"}});

@@ -381,5 +381,79 @@ TEST_F(ShopListTest, TheDescriptionLineShowsTheGoodsDescriptionInThePlayersLangu
     EXPECT_EQ(find("Description")->getComponent<Text>()->text(), "Room for two cats.");
 }
 
+struct PageCase {
+    const char* name;
+    bool restore;  // the list was opened through the history (its page restored)
+};
+
+TEST_F(ShopListTest, AHighlightedGoodsTurnsToItsPageRestoredOrNot) {
+    for (int i = 0; i < 40; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "Item%02d", i);
+        item(id, "\"priceMoney\": " + std::to_string(10 + i));
+    }
+    start();
+    for (const PageCase& c : {PageCase{"restored", true}, PageCase{"fresh", false}}) {
+        SCOPED_TRACE(c.name);
+        ObjectRenderer::spritesToShow() = std::vector<std::string>{"Item25"};
+        openList(SceneType::Shop, GoodsType::item, c.restore);
+        frames(20);
+        EXPECT_EQ(list()->paginator->currentPage(), 6);
+        GameState::showScene("OnsenScene", false, false);
+        frame();
+    }
+}
+
+TEST_F(ShopListTest, AFilterChangeStartsAtPageOneAndAShorterListNeverShowsAPagePastItsEnd) {
+    for (int i = 0; i < 20; ++i)
+        item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
+    bowl("Bowl1", R"("score": 1)");
+    bowl("Bowl2", R"("priceMoney": 30, "score": 2.5)");
+    start();
+    openList(SceneType::Shop, GoodsType::item);
+    for (int i = 0; i < 4; ++i) {
+        tap("NextButton");
+        frames(20);
+    }
+    ASSERT_EQ(list()->paginator->currentPage(), 4);
+    EXPECT_EQ(find("PageCounter")->getComponent<Text>()->text(), "5 / 5");
+
+    tap("GoodsFilter");
+    frame();
+    tap("Item 1");  // the bowls
+    frames(20);
+    ASSERT_EQ(list()->goodsType, GoodsType::food);
+    EXPECT_EQ(list()->paginator->currentPage(), 0);
+    EXPECT_EQ(PaginatorLayout::savedPage(), 0);
+
+    // A page kept from a longer list comes back as the last page there is now.
+    GameState::showScene("OnsenScene", true, false);
+    frame();
+    PaginatorLayout::savedPage() = 4;
+    GameState::returnToPreviousScene();
+    frames(20);
+    EXPECT_EQ(list()->paginator->currentPage(), 0);
+    EXPECT_EQ(PaginatorLayout::savedPage(), 0);
+}
+
+TEST_F(ShopListTest, OnlyOneDropDownIsOpenAtATime) {
+    catalogue();
+    start();
+    openList(SceneType::Shop, GoodsType::all);
+    Dropdown* scenes = find("SceneTypeSelector")->getComponent<Dropdown>();
+    Dropdown* kinds = find("GoodsFilter")->getComponent<Dropdown>();
+    tap("SceneTypeSelector");
+    frame();
+    EXPECT_TRUE(scenes->isExpanded());
+    tap("GoodsFilter");
+    frame();
+    EXPECT_TRUE(kinds->isExpanded());
+    EXPECT_FALSE(scenes->isExpanded());
+    tap("SceneTypeSelector");
+    frame();
+    EXPECT_TRUE(scenes->isExpanded());
+    EXPECT_FALSE(kinds->isExpanded());
+}
+
 }  // namespace
 }  // namespace pawvilla
