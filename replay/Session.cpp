@@ -27,6 +27,17 @@ uint8_t packPointer(InputPhase phase, PointerEventType type, bool inFrame) {
 
 // ---------------------------------------------------------------- header
 
+SessionHeader SessionHeader::describing(const AppInfo& app, const std::string& scene) {
+    SessionHeader h;
+    h.gameVersion = app.version();
+    h.timeZone = currentTimeZone();
+    h.scene = scene;
+    h.language = app.systemLanguage();
+    h.platformName = app.platformName();
+    h.sessionCount = app.sessionCount();
+    return h;
+}
+
 std::string SessionHeader::toJson() const {
     nlohmann::json j;
     j["format"] = kFormat;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/EngineObserver.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RemoteSettings.h"
@@ -45,6 +46,10 @@ struct SessionHeader {
     float screenWidth = 1080;
     float screenHeight = 1920;
     std::map<std::string, StoredValue> save;  // the save when the session started
+
+    // What this installation reports, for a session starting now (the save is taken when the
+    // recorder is attached).
+    static SessionHeader describing(const AppInfo& app, const std::string& scene);
 
     std::string toJson() const;
     // The reason when the text is not a header of this format.

@@ -300,16 +300,9 @@ private:
         p.links = std::make_shared<PrintingLinkOpener>();
         p.remoteSettings = createRemoteSettings(options_.settings);
         if (!options_.record.empty()) {
-            replay::SessionHeader header;
-            header.gameVersion = appInfo_->version();
-            header.timeZone = replay::currentTimeZone();
-            header.scene = options_.scene;
-            header.language = appInfo_->systemLanguage();
-            header.platformName = appInfo_->platformName();
-            header.sessionCount = appInfo_->sessionCount();
-            header.save = store_->all();
             std::string why;
-            recorder_ = replay::SessionRecorder::start(options_.record, header, why);
+            recorder_ = replay::SessionRecorder::start(
+                options_.record, replay::SessionHeader::describing(*appInfo_, options_.scene), why);
             if (!recorder_) {
                 // A recording is a help, not the point of the run: say so once and play on.
                 std::cerr << "pawvilla-cli: not recording: " << why << "\n";

@@ -356,16 +356,9 @@ bool DesktopRun::installServices() {
         p.clock = replayer_->clock();
         p.remoteSettings = replayer_->settings();
     } else if (!options_.record.empty()) {
-        replay::SessionHeader header;
-        header.gameVersion = appInfo_->version();
-        header.timeZone = replay::currentTimeZone();
-        header.scene = options_.scene;
-        header.language = appInfo_->systemLanguage();
-        header.platformName = appInfo_->platformName();
-        header.sessionCount = appInfo_->sessionCount();
+        replay::SessionHeader header = replay::SessionHeader::describing(*appInfo_, options_.scene);
         header.screenWidth = kLogicalScreen.x;
         header.screenHeight = kLogicalScreen.y;
-        header.save = store_->all();
         std::string why;
         recorder_ = replay::SessionRecorder::start(options_.record, header, why);
         if (!recorder_) {
