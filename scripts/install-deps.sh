@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang clang-format
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libssl-dev libcli11-dev
-  libsodium-dev libpq-dev postgresql
+  libsodium-dev libpq-dev postgresql zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-noto-cjk fonts-dejavu-core
