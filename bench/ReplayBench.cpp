@@ -16,6 +16,7 @@
 
 #include "engine/Engine.h"
 #include "game/data/GameContext.h"
+#include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/HeadlessPlatform.h"
@@ -90,6 +91,7 @@ void recordHalfHour(const fs::path& file) {
     auto recorder = replay::SessionRecorder::start(file.string(), header, why);
     composed.platform.clock = recorder->wrapClock(composed.clock);
     installPlatform(std::move(composed.platform));
+    GameState::setTutorialFinished(true);  // a player past the tutorial
     {
         EngineConfig config;
         config.assetsRoot = PAWVILLA_ASSETS_DIR;
