@@ -9,9 +9,12 @@
 #include "game/hints/HintCatalogue.h"
 #include "game/hints/Hints.h"
 #include "game/hints/HintsController.h"
+#include "game/hints/HintsHooks.h"
 #include "game/hints/RewardCycle.h"
 #include "game/hints/gossip/HintGossipCommon.h"
 #include "game/level/LevelHooks.h"
+#include "game/photos/PhotoCamera.h"
+#include "game/photos/PhotoMode.h"
 
 namespace pawvilla {
 namespace {
@@ -38,6 +41,11 @@ void registerHints(ComponentRegistry& registry) {
     registerGossipComponents(registry);
     registerHintCatalogue(registry);
     registerRewardCycle(registry);
+    // Photo mode counts as busy; the photo hint starts the camera's one-step overlay.
+    HintsHooks& hooks = hintsHooks();
+    hooks.photoModeActive = [] { return PhotoMode::isActive(); };
+    hooks.startPhotoTutorial = [] { PhotoMode::startPhotoTutorial(); };
+    hooks.photosFolder = [] { return PhotoCamera{}.photosFolder().string(); };
     levelHooks().buildIntoLevel.push_back(buildHints);
     levelHooks().buildIntoLevel.push_back(LevelPromoButton::build);
     GameState::context().clearCoinsRecommendationFlag = [] {
