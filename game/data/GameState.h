@@ -178,6 +178,27 @@ public:
     static int getSessionsSinceLastInterstitialDisplaying();
     static void setSessionsSinceLastInterstitialDisplaying(int sessions);
 
+    // --- Advertising (game/ads/GameStateAds.cpp) ---
+    // The silver promised for the rewarded video being shown; reading it clears it.
+    static int getRewardSilver();
+    static void saveRewardSilver(int silver);
+    static bool wasAdShown();
+    static void setAdShown();
+    // Today's and all-time counts; a stored day other than today's reads 0 for today.
+    static int getTodayInterstitials(const DateTime& now);
+    static int getTotalInterstitials();
+    static void recordInterstitialShown(const DateTime& now);
+    static int getTodayRewardedVideos(const DateTime& now);
+    static int getTotalRewardedVideos();
+    static DateTime getLastRewardedVideoDate(const DateTime& now);
+    static void recordRewardedVideoShown(const DateTime& now);
+    // The player's own switch: every advertisement off.
+    static bool areAdsTurnedOff();
+    static void setAdsTurnedOff(bool off);
+    // Whether advertisements may appear: a service that can deliver them is installed and the
+    // player has not turned them off. Every "watch a video" offer hides while this is false.
+    static bool videosOffered();
+
     static bool isFirstMinigameFinished();
     static void onFirstMinigameFinished();
 

@@ -92,6 +92,8 @@ inline constexpr char lastRvDisplayingDate[] = "last_rv_displaying_date";
 inline constexpr char dailyRvImpressions[] = "daily_rv_impressions";
 inline constexpr char totalRvImpressions[] = "total_rv_impressions";
 inline constexpr char wasAdShown[] = "was_ad_shown";
+// The player turned every advertisement off in the settings.
+inline constexpr char adsTurnedOff[] = "ads_turned_off";
 
 // Room promotion and account.
 inline constexpr char promoLevels[] = "promo_levels";

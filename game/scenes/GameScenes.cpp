@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/album/Album.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/anticheat/AntiCheat.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
@@ -72,6 +74,7 @@ void addSceneServices(Scene& scene) {
     root.createChild("GlobalPauseListener").addComponent<GlobalPauseListener>();
     root.createChild("NotificationManager").addComponent<NotificationManager>();
     addAuthController(root);
+    root.createChild("AdController").addComponent<AdController>();
 }
 
 Text& plainText(Node& parent, const std::string& name, const std::string& text, Vec2 min, Vec2 max, int size,
@@ -152,6 +155,7 @@ void registerGameScenes(Engine& engine) {
     registerNotifications(registry);
     registerRating(registry);
     registerAuth(registry);
+    registerAds(registry);
     registerCatEmotions();
     registerHints(registry);
     registerBackKeyChain();

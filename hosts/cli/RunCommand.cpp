@@ -32,6 +32,7 @@
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopAppInfo.h"
 #include "platform/real/FileAnalytics.h"
+#include "platform/real/HouseClipAds.h"
 #include "platform/real/SystemClock.h"
 #include "platform/remote/RemoteSettingsSource.h"
 #include "platform/store/SaveCommitter.h"
@@ -60,6 +61,7 @@ struct RunOptions {
     std::string record;
     bool reboot = false;
     bool skipTutorial = false;
+    bool noAds = false;
 };
 
 // The installation as a headless run sees it: the real version and start count (kept beside the
@@ -311,6 +313,7 @@ private:
                 p.remoteSettings = recorder_->wrapSettings(p.remoteSettings.shared());
             }
         }
+        if (!options_.noAds) p.ads = std::make_shared<HouseClipAds>();
         pawvilla::installPlatform(std::move(p));
     }
 
@@ -435,6 +438,8 @@ void addRunCommand(CLI::App& app) {
     run->add_flag("--reboot", options->reboot,
                   "The device has restarted since the save was last used: the uptime starts from zero "
                   "(the clock guard then cannot compare and moves nothing)");
+    run->add_flag("--no-ads", options->noAds,
+                  "No advertisements: the game's own house clips stay off and no video is offered");
     run->add_option("--screenshot-dir", options->screenshotDir, "Folder for screenshots (needs a renderer)");
     run->add_option("--settings", options->settings,
                     "Remote settings: an http(s) URL or a JSON file (default: none)");

@@ -325,6 +325,7 @@ bool DesktopRun::installServices() {
         options.settings.clear();
         options.cloud.clear();  // nor does it reach the cloud service
     }
+    options.ads = !options_.noAds;
     DesktopPlatform desktop = makeDesktopPlatform(options);
     if (desktop.saveInUse) {
         // Two games on one save would overwrite each other's progress.

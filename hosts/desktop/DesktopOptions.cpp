@@ -50,6 +50,7 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_flag("--skip-tutorial", o.skipTutorial,
                  "Start past the tutorial: the save is marked as one whose tutorial is finished");
     app.add_flag("--software", o.software, "Use the software renderer in the window too");
+    app.add_flag("--no-ads", o.noAds, "No advertisements: no house clips, no video offers");
     app.add_option("--width", o.width, "Offscreen picture width in pixels (default 540)")
         ->check(CLI::Range(16, 8192));
     app.add_option("--height", o.height, "Offscreen picture height in pixels (default 960)")

@@ -19,6 +19,7 @@ struct DesktopOptions {
     bool offscreen = false;     // no window: draw into memory with the software renderer
     bool software = false;      // the software renderer in the window too
     bool skipTutorial = false;  // the save goes on past the tutorial
+    bool noAds = false;         // no advertisements at all (the house clips stay off)
     int width = 0;              // offscreen picture size (0: the logical size)
     int height = 0;
     // The notification the player opened the game from (pawvilla-notify passes both).

@@ -104,6 +104,7 @@ private:
 class NullAdvertising : public Advertising {
 public:
     void initialize() override {}
+    bool providesAds() const override { return false; }
     void load(AdKind, std::function<void(std::shared_ptr<LoadedAd>)> done) override;
     bool needsTrackingPermission() const override { return false; }
     void requestTrackingPermission(std::function<void(bool)> done) override;

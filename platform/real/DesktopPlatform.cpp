@@ -7,6 +7,7 @@
 #include "platform/real/DataFolder.h"
 #include "platform/real/DesktopShare.h"
 #include "platform/real/FileAnalytics.h"
+#include "platform/real/HouseClipAds.h"
 #include "platform/real/JsonLocalization.h"
 #include "platform/real/SystemClock.h"
 #include "platform/real/XdgLinkOpener.h"
@@ -70,6 +71,7 @@ DesktopPlatform makeDesktopPlatform(const DesktopPlatformOptions& options) {
             out.platform.cloud = cloud;
         }
     }
+    if (options.ads) out.platform.ads = std::make_shared<HouseClipAds>();
     return out;
 }
 

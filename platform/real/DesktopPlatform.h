@@ -23,6 +23,8 @@ struct DesktopPlatformOptions {
     // The host's own app info (one that can also hide the window, say); null: a plain one for the
     // data folder. Either way this start is counted.
     std::shared_ptr<DesktopAppInfo> appInfo;
+    // Our own house clips as the advertising service; false: none at all.
+    bool ads = true;
 };
 
 struct DesktopPlatform {

@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/audio/MainMusic.h"
 #include "game/data/GameContext.h"
 #include "game/data/GameState.h"
@@ -48,6 +49,8 @@ DialogTest::DialogTest() {
     registerDialogComponents(engine->componentRegistry());
     // The rating popup's template names the rating's views.
     registerRatingComponents(engine->componentRegistry());
+    // So do the wheel's and the interstitial offer's.
+    registerAdsComponents(engine->componentRegistry());
 
     engine->registerScene("Level", [](Scene& s) {
         services(s);

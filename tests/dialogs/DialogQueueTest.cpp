@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/InterfaceRoot.h"
 #include "game/ui/dialogs/PopUpMessage.h"
 #include "tests/dialogs/DialogFixture.h"
+#include "tests/support/FakeAdvertising.h"
 
 namespace pawvilla {
 namespace {
@@ -184,11 +185,17 @@ TEST_F(DialogQueueTest, ShownAtOnceBypassesTheQueueButHoldsItBack) {
 
 TEST_F(DialogQueueTest, StandardDialogs) {
     open("Level");
-    tp.localization->set("General_16", "Not enough coins!");
+    tp.localization->set("General_16", "Not enough coins! Or watch a video.");
+    tp.localization->set("General_16_NoVideo", "Not enough coins!");
+    // With no advertising service there is no video to point at.
     PopUpMessage* money = host().showNotEnoughMoneyDialog(true);
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->messageText->text(), "Not enough coins!");
     EXPECT_EQ(money->action(), "NoMoney");
+    platform().ads = std::make_shared<FakeAdvertising>();
+    PopUpMessage* withVideo = host().showNotEnoughMoneyDialog(true);
+    ASSERT_NE(withVideo, nullptr);
+    EXPECT_EQ(withVideo->messageText->text(), "Not enough coins! Or watch a video.");
 
     Node* rating = host().showPawvillaRatingDialog(false);
     ASSERT_NE(rating, nullptr);

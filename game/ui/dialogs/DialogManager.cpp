@@ -229,7 +229,9 @@ ConfirmationDialog* DialogManager::showConfirmationDialogWONo(const std::string&
 }
 
 PopUpMessage* DialogManager::showNotEnoughMoneyDialog(bool ignoreQueue) {
-    return showMessage(localizedText("General_16"), "NoMoney", ignoreQueue);
+    // Points at videos only when there are any to watch.
+    const char* key = GameState::videosOffered() ? "General_16" : "General_16_NoVideo";
+    return showMessage(localizedText(key), "NoMoney", ignoreQueue);
 }
 
 Node* DialogManager::showMorningCatMessage() {

@@ -1006,3 +1006,6 @@ def write(w):
                           **({"slice": SLICES[name]} if name in SLICES else {}))
                      for name, (fn, pw, ph, note) in PICTURES.items()]})
     return n
+
+
+from . import ui_ads  # noqa: E402,F401  (the wheel and advertising pictures)
