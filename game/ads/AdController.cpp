@@ -4,6 +4,7 @@
 #include "game/ads/AdsHooks.h"
 #include "game/ads/HouseClipScreen.h"
 #include "game/data/GameState.h"
+#include "game/data/Keys.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -23,6 +24,10 @@ void switchHints(bool enabled) {
 
 bool AdController::videosOffered() {
     return GameState::videosOffered();
+}
+
+bool AdController::isVideoButtonPayout() {
+    return platform().store->getInt(Keys::silverChanceReward, 0) == kVideoButtonMark;
 }
 
 void AdController::awake() {
@@ -82,6 +87,8 @@ void AdController::refreshOffered() {
     if (!initialized_) platform().ads->initialize();
     initialized_ = true;
     loadInterstitial();
+    // Turned on again while a video button waits for a video.
+    if (onRewardedVideoLoadedEvent.size() > 0) loadRewarded();
 }
 
 void AdController::loadInterstitial() {
@@ -235,6 +242,9 @@ void AdController::step(float dt) {
     if (h.rwEarn && h.rwClosed && onRewardedVideoEarnMoney.size() > 0) {
         h.rwEarn = false;
         onRewardedVideoEarnMoney();
+        // The video button's mark (its video is its own to pay) lasts for that one payout.
+        if (platform().store->getInt(Keys::silverChanceReward, 0) == kVideoButtonMark)
+            GameState::saveRewardSilver(0);
     }
 
     if (screen_) platform().ads->pump(*screen_, dt);

@@ -24,6 +24,11 @@ class AdController : public SingletonComponent<AdController, SingletonScope::Pro
 public:
     // A load the service never answers counts as failed after this much playing time.
     static constexpr double kLoadTimeoutSeconds = 30;
+    // The silver reward the video button stores for its own video: other listeners to the
+    // payout (the hints' reward cycle) leave a video with this mark alone.
+    static constexpr int kVideoButtonMark = -1;
+    // Whether the video now paying out is the video button's own.
+    static bool isVideoButtonPayout();
 
     // What the service's threads hand over. Shared with the callbacks, so that a late answer
     // after the controller is gone lands here and nowhere else.

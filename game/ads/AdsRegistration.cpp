@@ -25,12 +25,12 @@ void registerAds(ComponentRegistry& registry) {
         AdController* ads = AdController::instance();
         return ads && ads->isInterstitialLoaded();
     };
-    // Under the gold balance on the right, facing the rating button; the offer below it.
+    // On the right, under the settings cog; the offer below it.
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui || ui->findDescendant("RewardedVideoButton")) return;
-        buildRewardedVideoButton(*ui, {0.9f, 0.86f}, 0.13f);
-        buildInterstitialManager(*ui, {0.9f, 0.74f}, 0.13f);
+        buildRewardedVideoButton(*ui, {0.9f, 0.745f}, 0.12f);
+        buildInterstitialManager(*ui, {0.9f, 0.635f}, 0.12f);
     });
 }
 

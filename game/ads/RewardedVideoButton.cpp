@@ -80,7 +80,7 @@ void RewardedVideoButton::showVideo() {
     if (!ads || !ads->isRewardedVideoLoaded() || watching_) return;
     watching_ = true;
     // The hints' reward cycle leaves a video with this mark alone.
-    GameState::saveRewardSilver(-1);
+    GameState::saveRewardSilver(AdController::kVideoButtonMark);
     if (Node* s = shadow.get()) s->setActive(true);
     ads->showRewardedVideo();
     refresh();

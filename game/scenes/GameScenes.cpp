@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "game/album/Album.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AdsHooks.h"
 #include "game/ads/AdsRegistration.h"
 #include "game/anticheat/AntiCheat.h"
 #include "game/audio/AudioComponents.h"
@@ -31,6 +32,8 @@
 #include "game/goods/GoodsHooks.h"
 #include "game/goods/GoodsRegistration.h"
 #include "game/guests/Guests.h"
+#include "game/hints/HintsController.h"
+#include "game/hints/HintsHooks.h"
 #include "game/hints/HintsRegistration.h"
 #include "game/level/CatGenerator.h"
 #include "game/level/FoodDialog.h"
@@ -56,6 +59,8 @@
 #include "game/ui/ScreenKit.h"
 #include "game/ui/ScrollViewExtensions.h"
 #include "game/visits/VisitHooks.h"
+#include "game/wheel/WheelOfFortune.h"
+#include "platform/Platform.h"
 
 namespace pawvilla {
 namespace {
@@ -75,6 +80,47 @@ void addSceneServices(Scene& scene) {
     root.createChild("NotificationManager").addComponent<NotificationManager>();
     addAuthController(root);
     root.createChild("AdController").addComponent<AdController>();
+}
+
+// The hints' reward cycle plays its videos and its wheel through the advertising, and the hints
+// pause while a rewarded video is on screen. A video the video button started is its own to pay.
+void connectHintsToAds() {
+    HintsHooks& h = hintsHooks();
+    h.videosOffered = [] { return AdController::videosOffered(); };
+    h.onRewardedVideoPaid = [](std::function<void()> paid) {
+        AdController* ads = AdController::instance();
+        if (!ads) return Subscription{};
+        return ads->onRewardedVideoEarnMoney.subscribe([paid] {
+            if (!AdController::isVideoButtonPayout() && paid) paid();
+        });
+    };
+    h.isRewardedVideoLoaded = [] {
+        AdController* ads = AdController::instance();
+        return ads && ads->isRewardedVideoLoaded();
+    };
+    h.loadRewardedVideo = [] {
+        if (AdController* ads = AdController::instance()) ads->subscribeRewardedVideoEvents();
+    };
+    h.loadReserveVideo = [] {
+        if (AdController* ads = AdController::instance()) ads->loadRewardedVideo();
+    };
+    h.showRewardedVideo = [] {
+        if (AdController* ads = AdController::instance()) ads->showRewardedVideo();
+    };
+    h.wasAdShown = [] { return GameState::wasAdShown(); };
+    h.showWheelOfFortune = [](std::function<void()> closed) {
+        if (!showWheelOfFortune([closed](int) {
+                if (closed) closed();
+            }))
+            if (closed) closed();
+    };
+    if (!h.needsTrackingPermission)
+        h.needsTrackingPermission = [] { return platform().ads->needsTrackingPermission(); };
+    if (!h.requestTrackingPermission)
+        h.requestTrackingPermission = [] { platform().ads->requestTrackingPermission({}); };
+    adsHooks().switchHints = [](bool on) {
+        if (HintsController* hints = HintsController::instance()) hints->setHintsEnabled(on);
+    };
 }
 
 Text& plainText(Node& parent, const std::string& name, const std::string& text, Vec2 min, Vec2 max, int size,
@@ -156,6 +202,7 @@ void registerGameScenes(Engine& engine) {
     registerRating(registry);
     registerAuth(registry);
     registerAds(registry);
+    connectHintsToAds();
     registerCatEmotions();
     registerHints(registry);
     registerBackKeyChain();

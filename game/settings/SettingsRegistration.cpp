@@ -33,6 +33,7 @@ void registerSettings() {
     // One line per section, in the order they are shown.
     addSettingsSection({"Sound", 10, buildSoundSection});
     addSettingsSection({"SignIn", 20, buildSignInSection});
+    addSettingsSection({"Ads", 30, buildAdsSection});
 
     backKeyHooks().atLevel = [] { SettingsMenu::open(); };
     // The cog sits under the gold balance, on the right.

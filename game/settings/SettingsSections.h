@@ -9,5 +9,7 @@ class SettingsMenu;
 void buildSoundSection(SettingsMenu& menu);
 // Signing in to keep the owned goods in the cloud (SignInSection.cpp).
 void buildSignInSection(SettingsMenu& menu);
+// Videos and advertisements on or off (AdsSection.cpp).
+void buildAdsSection(SettingsMenu& menu);
 
 }  // namespace pawvilla

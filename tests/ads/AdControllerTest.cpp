@@ -8,6 +8,8 @@
 #include "game/ads/RewardedVideoButton.h"
 #include "game/data/GameState.h"
 #include "game/data/Keys.h"
+#include "game/settings/SettingsMenu.h"
+#include "game/settings/SettingsSections.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/wheel/WheelOfFortune.h"
 #include "platform/null/NullServices.h"
@@ -205,6 +207,41 @@ TEST_F(RewardedVideos, RewardedAmountZeroRemovesTheButton) {
     openRoom();
     run(0.2);
     EXPECT_EQ(find("RewardedVideoButton", true), nullptr);
+}
+
+}  // namespace
+}  // namespace pawvilla
+
+namespace pawvilla {
+namespace {
+
+TEST_F(RewardedVideos, TheSettingsRowTurnsEveryVideoOfferOffAndOnAgainAndIsKept) {
+    addSettingsSection({"Ads", 30, buildAdsSection});
+    roomWithVideo(false);
+    ASSERT_NE(SettingsMenu::open(), nullptr);
+    run(0.5);
+    ASSERT_TRUE(shown("AdsToggle"));
+    tap("AdsToggle");
+    frame();
+    EXPECT_TRUE(GameState::areAdsTurnedOff());
+    EXPECT_FALSE(shown("VideoButton"));
+    EXPECT_FALSE(shown("VideoHintButton"));
+    EXPECT_FALSE(controller().isRewardedVideoLoaded());
+    tap("AdsToggle");
+    frame();
+    EXPECT_FALSE(GameState::areAdsTurnedOff());
+    ads->answerLoads(AdKind::RewardedVideo, true);
+    frame();
+    EXPECT_TRUE(shown("VideoButton"));
+}
+
+TEST_F(RewardedVideos, TheSettingsRowIsNotThereWithoutAnAdvertisingService) {
+    platform().ads = std::make_shared<NullAdvertising>();
+    addSettingsSection({"Ads", 30, buildAdsSection});
+    openRoom();
+    ASSERT_NE(SettingsMenu::open(), nullptr);
+    run(0.5);
+    EXPECT_EQ(find("AdsToggle", true), nullptr);
 }
 
 }  // namespace
