@@ -44,9 +44,11 @@ protected:
 
     ProcessResult cli(std::vector<std::string> args) { return runCliIn(kCli, dir, std::move(args)); }
 
-    ProcessResult run(const std::string& start, const std::string& duration, const std::string& script = "") {
+    ProcessResult run(const std::string& start, const std::string& duration, const std::string& script = "",
+                      std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"run", "--save", save,     "--start",
                                          start, "--for",  duration, "--skip-tutorial"};
+        args.insert(args.end(), extra.begin(), extra.end());
         if (!script.empty()) {
             const std::string file = dir.file("script" + std::to_string(++scripts) + ".txt");
             writeFile(file, script);
@@ -184,7 +186,9 @@ TEST_F(RunCli, PauseResumeAndQuitMoveTheSessionKeys) {
                  "3 resume\n"
                  "6 back\n"
                  "7 back\n"
-                 "8 quit\n");
+                 "8 quit\n",
+                 // Without advertisements: the fourth session of the day would offer silver for a video.
+                 {"--no-ads"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The first return after a cold start never reloads; the long absence after it does. The
     // back key at the room opens the settings and closes them again: it never ends a session.
