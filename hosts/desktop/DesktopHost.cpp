@@ -211,7 +211,24 @@ private:
     std::shared_ptr<replay::SessionReplayer> replayer_;
     std::string replaySave_;  // the replay's throwaway save file (its lock)
     bool replayFrame(int& exitCode);
+    // Where this session is recorded: --record, else with --keep-recordings the state folder's
+    // last-session.rec; empty: not recorded.
+    std::string recordingPath();
+    std::string keptRecording_;
 };
+
+std::string DesktopRun::recordingPath() {
+    if (!options_.record.empty()) return options_.record;
+    if (!options_.keepRecordings || !options_.replay.empty()) return {};
+    if (keptRecording_.empty()) {
+        keptRecording_ = env_.stateFolder + "/last-session.rec";
+        // The session before stays beside it, for a fault noticed only on the next start.
+        std::error_code ec;
+        if (std::filesystem::exists(keptRecording_, ec))
+            std::filesystem::rename(keptRecording_, env_.stateFolder + "/last-session.1.rec", ec);
+    }
+    return keptRecording_;
+}
 
 bool DesktopRun::openTarget() {
     windowed_ = !options_.offscreen;
@@ -356,12 +373,12 @@ bool DesktopRun::installServices() {
         p.store = memory;
         p.clock = replayer_->clock();
         p.remoteSettings = replayer_->settings();
-    } else if (!options_.record.empty()) {
+    } else if (!recordingPath().empty()) {
         replay::SessionHeader header = replay::SessionHeader::describing(*appInfo_, options_.scene);
         header.screenWidth = kLogicalScreen.x;
         header.screenHeight = kLogicalScreen.y;
         std::string why;
-        recorder_ = replay::SessionRecorder::start(options_.record, header, why);
+        recorder_ = replay::SessionRecorder::start(recordingPath(), header, why);
         if (!recorder_) {
             // Said once; the game is played all the same.
             std::fprintf(stderr, "pawvilla: not recording: %s\n", why.c_str());
@@ -721,7 +738,7 @@ void DesktopRun::shutDown() {
     if (recorder_) {
         recorder_->finish();
         if (!recorder_->problem().empty())
-            log::warning("the recording " + options_.record + " is incomplete: " + recorder_->problem());
+            log::warning("the recording " + recordingPath() + " is incomplete: " + recorder_->problem());
     }
     if (placementKnown_) {
         rememberPlacement();

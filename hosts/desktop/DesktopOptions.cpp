@@ -66,7 +66,10 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
                        "Show a recorded session in the window instead of playing (your save is not touched)");
     app.add_option("--speed", o.speed, "Replay speed: 2 shows a recorded session twice as fast (default 1)")
         ->check(CLI::PositiveNumber);
-    replay->excludes("--record")->excludes("--script");
+    app.add_flag("--keep-recordings", o.keepRecordings,
+                 "Record every session to last-session.rec in the state folder (the one before is kept as "
+                 "last-session.1.rec), so a fault can be reported after it happened");
+    replay->excludes("--record")->excludes("--script")->excludes("--keep-recordings");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -25,9 +25,10 @@ struct DesktopOptions {
     // The notification the player opened the game from (pawvilla-notify passes both).
     std::optional<int> notificationId;
     std::string notificationData;
-    std::string record;  // write the session here for `pawvilla-cli replay`
-    std::string replay;  // show a recorded session instead of playing
-    double speed = 1.0;  // replay speed
+    std::string record;           // write the session here for `pawvilla-cli replay`
+    std::string replay;           // show a recorded session instead of playing
+    bool keepRecordings = false;  // record every session into the state folder (the last two kept)
+    double speed = 1.0;           // replay speed
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, bad options),

@@ -305,5 +305,21 @@ TEST_F(UnderXvfb, ARecordedWindowSessionReplaysHeadlessToTheSameSave) {
     EXPECT_EQ(readFile(dir.file("replayed.json")), dump.out);
 }
 
+// With --keep-recordings every session is recorded into the state folder, the one before kept
+// beside it, so a fault noticed afterwards can still be reported.
+TEST(DesktopProgram, KeptRecordingsHoldTheLastTwoSessions) {
+    TempDir dir;
+    for (int run = 0; run < 2; ++run) {
+        ProcessResult r = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", "--save", dir.file("save.db"),
+                                      "--keep-recordings", "--run-for", "1"},
+                                     "", freshRun(dir));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    const std::string last = dir.file("state/pawvilla/last-session.rec");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("state/pawvilla/last-session.1.rec")));
+    ProcessResult replayed = runProcess({PAWVILLA_CLI_BINARY, "replay", last}, "", freshRun(dir));
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+}
+
 }  // namespace
 }  // namespace pawvilla
