@@ -209,9 +209,9 @@ std::shared_ptr<SessionRecorder> SessionRecorder::start(const std::string& path,
     return r;
 }
 
-SessionRecorder::~SessionRecorder() {
-    if (engine_ && engine_->observer() == this) engine_->setObserver(nullptr);
-}
+// The engine may be gone by now (it is made after its recorder): a recorder still watching
+// is detached by finish().
+SessionRecorder::~SessionRecorder() = default;
 
 std::shared_ptr<Clock> SessionRecorder::wrapClock(std::shared_ptr<Clock> inner, bool wholeMillis) {
     return std::make_shared<RecordingClock>(std::move(inner), weak_from_this(), wholeMillis);
@@ -423,9 +423,8 @@ float SessionReplayer::lastStep() const {
     return dt;
 }
 
-SessionReplayer::~SessionReplayer() {
-    if (engine_ && engine_->observer() == this) engine_->setObserver(nullptr);
-}
+// The engine may be gone by now (it is made after its replayer); hosts drop the engine first.
+SessionReplayer::~SessionReplayer() = default;
 
 std::optional<std::string> SessionReplayer::open(const std::string& path, const std::string& gameVersion) {
     if (auto why = reader_.open(path)) return why;

@@ -1,6 +1,7 @@
 // The wheel of fortune: its draw, its spin on the game's own template, its paw and its payment.
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "base/Random.h"
 #include "engine/Button.h"
@@ -80,8 +81,8 @@ public:
         settings({{"WheelOfFortune5Sectors", fiveSectors ? "true" : "false"}});
         openRoom();
         Random::shared().seed(seed);
-        got = -1;
-        WheelOfFortune* w = showWheelOfFortune([this](int gold) { got = gold; });
+        *paid_ = -1;
+        WheelOfFortune* w = showWheelOfFortune([paid = paid_](int gold) { *paid = gold; });
         EXPECT_NE(w, nullptr);
         run(1.0);  // the dialog appears
         tap("SpinButton");
@@ -94,7 +95,10 @@ public:
         EXPECT_TRUE(w->isStopped());
         return *w;
     }
-    int got = -2;
+    // What the wheel paid; shared with its callback, which may run while the room closes after
+    // the test's own part of the fixture is gone.
+    std::shared_ptr<int> paid_ = std::make_shared<int>(-2);
+    int got() const { return *paid_; }
 };
 
 TEST_F(WheelSpin, StopsOnTheDrawnSectorNearItsCentreAtAnyFrameRateAndAfterAStall) {
@@ -196,8 +200,8 @@ TEST_F(WheelSpin, CollectAndCloseBothPayTheWinOnceAndTheCloseControlWaitsForTheS
         settings({{"WheelOfFortune5Sectors", "false"}});
         openRoom();
         int closedEvents = 0;
-        got = -1;
-        WheelOfFortune* w = showWheelOfFortune([this](int gold) { got = gold; });
+        *paid_ = -1;
+        WheelOfFortune* w = showWheelOfFortune([paid = paid_](int gold) { *paid = gold; });
         ASSERT_NE(w, nullptr);
         Subscription s = w->closed.subscribe([&] { ++closedEvents; });
         run(1.0);
@@ -216,7 +220,7 @@ TEST_F(WheelSpin, CollectAndCloseBothPayTheWinOnceAndTheCloseControlWaitsForTheS
         run(1.0);
         EXPECT_EQ(find("WheelOfFortune"), nullptr) << button;
         EXPECT_EQ(GameState::getGold(), before + reward) << button;
-        EXPECT_EQ(got, reward);
+        EXPECT_EQ(got(), reward);
         EXPECT_EQ(closedEvents, 1);
         const auto& events = tp.analytics->events();
         int fromWheel = 0;
@@ -234,7 +238,7 @@ TEST_F(WheelSpin, CollectAndCloseBothPayTheWinOnceAndTheCloseControlWaitsForTheS
 TEST_F(WheelSpin, AWheelTakenAwayBeforeItsWinWasCollectedStillPaysIt) {
     openRoom();
     const int before = GameState::getGold();
-    WheelOfFortune* w = showWheelOfFortune([this](int gold) { got = gold; });
+    WheelOfFortune* w = showWheelOfFortune([paid = paid_](int gold) { *paid = gold; });
     ASSERT_NE(w, nullptr);
     run(1.0);
     tap("SpinButton");
@@ -244,7 +248,7 @@ TEST_F(WheelSpin, AWheelTakenAwayBeforeItsWinWasCollectedStillPaysIt) {
     engine->loadScene("Room");  // the scene goes mid-spin
     frame();
     EXPECT_EQ(GameState::getGold(), before + reward);
-    EXPECT_EQ(got, reward);
+    EXPECT_EQ(got(), reward);
 }
 
 }  // namespace

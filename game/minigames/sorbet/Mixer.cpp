@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "base/Log.h"
@@ -302,7 +303,10 @@ Routine Mixer::win() {
     if (Node* r = arc.get()) r->setActive(true);
     co_await waitSeconds(1);
     if (Node* b = bowl.get()) b->setActive(true);
-    co_await waitUntil([arc] { return !arc.get() || arc->isDestroyingInHierarchy(); });
+    // Named, not a temporary inside the co_await: GCC 12 destroys such a temporary twice, and
+    // the second destruction of its Ref released the rainbow's life token under its owner.
+    std::function<bool()> rainbowGone = [arc] { return !arc.get() || arc->isDestroyingInHierarchy(); };
+    co_await waitUntil(rainbowGone);
     if (MainMusic* music = MainMusic::instance()) music->playMinigameWin(0.5f);
     if (Node* w = winAnimation.get()) w->setActive(true);
     co_await waitSeconds(2);
