@@ -60,6 +60,6 @@ public:
 
 // "sqlite:FILE" or "postgresql://..." (also "postgres://" and libpq's "key=value" form after
 // "postgresql:"). Throws StorageError when the database cannot be opened or prepared.
-std::shared_ptr<CloudStorage> openCloudStorage(const std::string& spec);
+std::shared_ptr<CloudStorage> openCloudStorage(const std::string& address);
 
 }  // namespace pawvilla::cloud
