@@ -7,16 +7,17 @@
 //               statement of its own, committed at once;
 //   CommitEach  the same replay on our own save (write-ahead log, normal sync) asked to commit
 //               after every single write: what the per-frame commit alone saves;
-//   Floor       a bare loop making as many generation steps as the replay did, each doing only
-//               the random draws of an attempt that ends in a visit (the orders of the items and
-//               the cats, the score, the cell, the animation, the stay and its pay) and the delay
-//               arithmetic. A step of the replay that finds the house full draws only its delay,
-//               so when most of them do (one to seven days away, with visits of hours) the
-//               replay can come in under this floor.
+//   Floor       what any replay of the same absence must at least do: the random draws of the
+//               visits the replay made (the orders of the items and the cats, the score, the cell,
+//               the animation, the stay and its pay), the draw and the arithmetic of the delay of
+//               every generation step it took, and one commit of what it changed in the save (the
+//               same keys and values, written into the same SQLite save). A replay under its floor
+//               means the floor leaves out work the replay does not need either: the run fails.
 // After each replay the run prints how many times faster it was than the naive save (the goal is
 // at least 100) and than committing each write, and how many times slower than the floor (the
 // goal is at most 3). The ratios use the mean times measured so far in this run (the medians with
-// --benchmark_repetitions), so the replay is run after the yardsticks.
+// --benchmark_repetitions), so the replay is run after the yardsticks. The run exits with 1 when
+// a replay came in under its floor.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -341,9 +342,19 @@ std::map<std::string, double>& replaySeconds() {
     static std::map<std::string, double> m;
     return m;
 }
-std::map<int64_t, int>& stepsFor() {
-    static std::map<int64_t, int> m;
+// What a replay of an absence did: its steps, its visits and what it left changed in the save.
+struct ReplayWork {
+    int steps = 0;
+    int64_t visits = 0;
+    std::map<std::string, StoredValue> changed;
+};
+std::map<int64_t, ReplayWork>& workFor() {
+    static std::map<int64_t, ReplayWork> m;
     return m;
+}
+bool& replayUnderFloor() {
+    static bool under = false;
+    return under;
 }
 
 TimeSpan absence(int64_t minutes) {
@@ -376,7 +387,25 @@ void replay(benchmark::State& state, const std::shared_ptr<KeyValueStore> House:
     }
     state.counters["steps"] = steps;
     state.counters["visits"] = double(visits);
-    stepsFor()[minutes] = steps;
+}
+
+// Replays an absence once on our own save and notes what it did, for the floor.
+const ReplayWork& learnWork(House& house, int64_t minutes) {
+    auto it = workFor().find(minutes);
+    if (it != workFor().end()) return it->second;
+    house.leave(house.buffered, absence(minutes));
+    const std::map<std::string, StoredValue> before = house.buffered->all();
+    const int64_t visitsBefore = GameState::getCounter(Keys::Counters::catVisitsTotal);
+    CatGenerator::instance()->startGeneration("", false);
+    house.buffered->commit();
+    ReplayWork work;
+    work.steps = CatGenerator::instance()->lastCatchUpSteps();
+    work.visits = GameState::getCounter(Keys::Counters::catVisitsTotal) - visitsBefore;
+    for (const auto& [key, value] : house.buffered->all()) {
+        auto was = before.find(key);
+        if (was == before.end() || was->second != value) work.changed.emplace(key, value);
+    }
+    return workFor().emplace(minutes, std::move(work)).first->second;
 }
 
 void BM_CatchUpNaiveSave(benchmark::State& state) {
@@ -395,12 +424,7 @@ void BM_CatchUpFloor(benchmark::State& state) {
     }
     house.use(house.buffered);
     const int64_t minutes = state.range(0);
-    if (!stepsFor().count(minutes)) {
-        house.leave(house.buffered, absence(minutes));
-        CatGenerator::instance()->startGeneration("", false);
-        stepsFor()[minutes] = CatGenerator::instance()->lastCatchUpSteps();
-    }
-    const int steps = stepsFor()[minutes];
+    const ReplayWork& work = learnWork(house, minutes);
     const int cats = int(GameState::getAllCats().size());
     // The settings a step reads, read once.
     const float deviation = CloudSettings::getDelayDeviation();
@@ -412,23 +436,29 @@ void BM_CatchUpFloor(benchmark::State& state) {
     std::vector<int> cells = {0, 1};
     std::vector<int> animations = {0, 1, 2, 3, 4};
     for (auto _ : state) {
+        state.PauseTiming();
+        house.leave(house.buffered, absence(minutes));
+        state.ResumeTiming();
         Random& random = Random::shared();
         random.seed(7);
         DateTime t = house.clock->at - absence(minutes);
-        for (int i = 0; i < steps; ++i) {
-            // The attempt's draws: the order of the items and the cats, the score, the cell and
-            // the animation, the length of the stay and what it pays.
-            random.shuffle(items);
-            for (double& k : keys) k = random.value();
-            std::sort(keys.begin(), keys.end());
-            benchmark::DoNotOptimize(random.range(0, 100));
-            random.shuffle(cells);
-            random.shuffle(animations);
+        for (int i = 0; i < work.steps; ++i) {
             const float typical = (t.hour() >= 1 && t.hour() <= 5 ? 1000.0f : 300.0f) * 3 / 15;
-            benchmark::DoNotOptimize(typical +
-                                     random.range(-typical * durationDeviation, typical * durationDeviation));
-            benchmark::DoNotOptimize(random.range(0.0f, 1.0f) + random.range(-payDeviation, payDeviation) +
-                                     float(random.range(0, 100)));
+            if (i < work.visits) {
+                // A visit's draws: the order of the items and the cats, the score, the cell and
+                // the animation, the length of the stay and what it pays.
+                random.shuffle(items);
+                for (double& k : keys) k = random.value();
+                std::sort(keys.begin(), keys.end());
+                benchmark::DoNotOptimize(random.range(0, 100));
+                random.shuffle(cells);
+                random.shuffle(animations);
+                benchmark::DoNotOptimize(
+                    typical + random.range(-typical * durationDeviation, typical * durationDeviation));
+                benchmark::DoNotOptimize(random.range(0.0f, 1.0f) +
+                                         random.range(-payDeviation, payDeviation) +
+                                         float(random.range(0, 100)));
+            }
             // The delay to the next time.
             const float delay = typical / 3;
             float next = delay + random.range(-delay * deviation, delay * deviation) - foodEffect;
@@ -436,8 +466,18 @@ void BM_CatchUpFloor(benchmark::State& state) {
             t = t.addMinutes(next);
         }
         benchmark::DoNotOptimize(t);
+        // What the replay left changed, written and made durable once.
+        KeyValueStore& store = *house.buffered;
+        for (const auto& [key, value] : work.changed) {
+            if (auto* i = std::get_if<int32_t>(&value)) store.setInt(key, *i);
+            if (auto* f = std::get_if<float>(&value)) store.setFloat(key, *f);
+            if (auto* text = std::get_if<std::string>(&value)) store.setString(key, *text);
+        }
+        store.commit();
     }
-    state.counters["steps"] = steps;
+    state.counters["steps"] = work.steps;
+    state.counters["visits"] = double(work.visits);
+    state.counters["keys"] = double(work.changed.size());
 }
 
 void BM_CatchUp(benchmark::State& state) {
@@ -469,6 +509,13 @@ public:
                 "committing "
                 "each write, %4.1fx the floor (goal <= 3)\n",
                 arg.c_str(), naive / mine, each / mine, mine / floor);
+            if (mine < floor) {
+                printf(
+                    "  FAILED: away %s min, the replay took less than its floor: the floor is no lower "
+                    "bound\n",
+                    arg.c_str());
+                replayUnderFloor() = true;
+            }
         }
     }
 
@@ -496,5 +543,5 @@ int main(int argc, char** argv) {
     pawvilla::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return pawvilla::replayUnderFloor() ? 1 : 0;
 }

@@ -1,162 +1,53 @@
-// One live frame of a furnished room with eight cats seated: their frame routines, the items'
-// states, the waiting zone routines, the dialog host's pump and the rest of the level's
+// One live frame of a furnished room with 0, 1, 5 or 8 cats seated, and of an empty room: their frame
+// routines, the items' states, the waiting zone routines, the dialog host's pump and the rest of the level's
 // components, over the real assets. The save is in memory; the host's drawing is not included.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
-#include "engine/Engine.h"
-#include "game/cats/Cat.h"
-#include "game/cats/CatRoster.h"
+#include "bench/FurnishedRoom.h"
 #include "game/catview/CatImage.h"
-#include "game/catview/CatOnCell.h"
-#include "game/catview/ProgrammedMotions.h"
-#include "game/data/GameState.h"
-#include "game/data/Keys.h"
-#include "game/data/PlacedItemContainer.h"
-#include "game/goods/GoodsRegistration.h"
-#include "game/goods/ItemWithCells.h"
-#include "game/items/CellForCat.h"
-#include "game/level/CatGenerator.h"
-#include "game/level/LevelScenes.h"
-#include "game/scenes/GameScenes.h"
-#include "game/visits/VisitSeating.h"
-#include "platform/HeadlessPlatform.h"
-#include "platform/Platform.h"
-#include "platform/SteppedClock.h"
 
 namespace pawvilla {
 namespace {
 
-constexpr char kLevel[] = "TwoStoriedHouseScene";
-constexpr int kCats = 8;
+using bench::FurnishedRoom;
 
-class BenchAppInfo : public AppInfo {
-public:
-    std::string version() const override { return PAWVILLA_VERSION_STRING; }
-    int64_t sessionCount() const override { return 3; }
-    std::string systemLanguage() const override { return "en"; }
-    std::string platformName() const override { return "Linux"; }
-};
-
-// The room as a player who has furnished it: a small item on every small place of both rooms
-// that is not shared with the large place, a large one in the extension, full bowls.
-struct FurnishedRoom {
-    std::shared_ptr<SteppedClock> clock;
-    std::unique_ptr<Engine> engine;
-    int seated = 0;
-
-    FurnishedRoom() {
-        HeadlessPlatformOptions headless;
-        headless.start = DateTime::fromYmd(2026, 12, 22, 15, 0);
-        headless.assetsRoot = PAWVILLA_ASSETS_DIR;
-        HeadlessPlatform composed = makeHeadlessPlatform(headless);
-        clock = composed.clock;
-        composed.platform.appInfo = std::make_shared<BenchAppInfo>();
-        composed.platform.localization->load(std::string(PAWVILLA_ASSETS_DIR) + "/Localization");
-        installPlatform(std::move(composed.platform));
-
-        EngineConfig config;
-        config.assetsRoot = PAWVILLA_ASSETS_DIR;
-        config.screenSize = {1080, 1920};
-        config.clock = clock;
-        engine = std::make_unique<Engine>(config);
-        registerGameScenes(*engine);
-        registerVisitGeneration();
-
-        GameState::setTutorialFinished(true);
-        GameState::acceptTermsOfUse();
-        platform().store->setString(Keys::activeLevel, kLevel);
-        GameState::setExpandedLevels({kLevel});
-        GameState::setBoughtLevels({kLevel});
-        furnish();
-        for (const char* bowl : {"TSH_g0_food", "TSH_g1_food"}) GameState::setAvailableFood(bowl, 100);
-        // No new visits while the frames are timed: the next generation times lie far ahead.
-        for (int zone : {0, 1}) GameState::setNextGenerationTime(zone, clock->now() + TimeSpan::fromDays(1));
-
-        engine->loadScene(kLevel);
-        for (int i = 0; i < 3; ++i) step();
-        seatCats();
-        for (int i = 0; i < 3; ++i) step();
+// One room at a time: the game's catalogues and visit records are process-wide, as in the game.
+FurnishedRoom& room(int cats, bool furnished) {
+    static std::unique_ptr<FurnishedRoom> current;
+    static int currentCats = -1;
+    static bool currentFurnished = false;
+    if (!current || currentCats != cats || currentFurnished != furnished) {
+        current.reset();
+        current = std::make_unique<FurnishedRoom>(cats, furnished);
+        currentCats = cats;
+        currentFurnished = furnished;
     }
+    return *current;
+}
 
-    ~FurnishedRoom() {
-        engine.reset();
-        installPlatform({});
-    }
-
-    void step() {
-        clock->stepFrame();
-        engine->frame(float(clock->frameSeconds()));
-    }
-
-    void furnish() {
-        std::vector<std::shared_ptr<ItemWithCells>> small, large;
-        for (const auto& item : GameState::getAllItems()) {
-            if (item->unique || item->id == "EmptyItem" || item->getCellsCount() == 0) continue;
-            (item->largeItem ? large : small).push_back(item);
-        }
-        const std::vector<std::string> smallPlaces = {"TSH_g0_s1", "TSH_g0_s2", "TSH_g0_s3",   "TSH_g0_s4",
-                                                      "TSH_g1_s1", "TSH_g1_s2", "TSH_g1_shelf"};
-        PlacedItemContainer placed;
-        for (size_t i = 0; i < smallPlaces.size() && i < small.size(); ++i)
-            placed.locations.push_back({small[i]->id, smallPlaces[i]});
-        if (!large.empty()) placed.locations.push_back({large.front()->id, "TSH_g1_l1"});
-        for (const Location& l : placed.locations) GameState::addBoughtItem(l.item_id);
-        platform().store->setString(Keys::placedItems(kLevel), placed.toJson());
-    }
-
-    // Seats one ordinary cat on each free cell until eight sit, each with an animation the cell
-    // and the cat share, for an hour.
-    void seatCats() {
-        std::set<int> used;
-        const DateTime now = clock->now();
-        for (ItemWithCells* item : engine->findObjectsOfType<ItemWithCells>()) {
-            if (item->id == "EmptyItem") continue;
-            for (const std::string& cellId : item->getNotOccupiedCells()) {
-                if (seated >= kCats) return;
-                CellForCat* cell = item->getCell(cellId);
-                if (!cell) continue;
-                for (const auto& cat : GameState::getAllCats()) {
-                    if (cat->isUnique() || used.count(cat->id)) continue;
-                    const std::vector<std::string>* can = CatRoster::animationsFor(cat->visual_type);
-                    if (!can) continue;
-                    std::string animation;
-                    for (const std::string& a : cell->enabledAnimations())
-                        if (std::find(can->begin(), can->end(), a) != can->end()) animation = a;
-                    if (animation.empty()) continue;
-                    auto visit = GameState::saveCatVisit(*cat, cellId, now + TimeSpan::fromHours(1), now,
-                                                         animation, 0, "", true, "");
-                    if (!visit) continue;
-                    VisitSeating::setCat(*item, 3600, false, now, *visit);
-                    used.insert(cat->id);
-                    ++seated;
-                    break;
-                }
-                if (!item->largeItem) break;
-            }
-        }
-    }
-};
-
-void BM_LiveFrameEightSeatedCats(benchmark::State& state) {
-    // One room for every run of the benchmark: the game's catalogues and visit records are
-    // process-wide, as in the game.
-    static FurnishedRoom room;
-    const size_t views = room.engine->findObjectsOfType<CatImage>().size();
-    if (views != size_t(kCats)) {
-        state.SkipWithError(
-            (std::to_string(views) + " cats are shown, not " + std::to_string(kCats)).c_str());
+void liveFrames(benchmark::State& state, int cats, bool furnished) {
+    FurnishedRoom& r = room(cats, furnished);
+    const size_t views = r.engine->findObjectsOfType<CatImage>().size();
+    if (views != size_t(cats)) {
+        state.SkipWithError((std::to_string(views) + " cats are shown, not " + std::to_string(cats)).c_str());
         return;
     }
-    for (auto _ : state) room.step();
+    for (auto _ : state) r.step();
     state.counters["cats"] = double(views);
 }
-BENCHMARK(BM_LiveFrameEightSeatedCats)->Unit(benchmark::kMicrosecond);
+
+void BM_LiveFrameSeatedCats(benchmark::State& state) {
+    liveFrames(state, int(state.range(0)), true);
+}
+BENCHMARK(BM_LiveFrameSeatedCats)->Arg(0)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// A new player's room: nothing set up, nobody visiting.
+void BM_LiveFrameEmptyLevel(benchmark::State& state) {
+    liveFrames(state, 0, false);
+}
+BENCHMARK(BM_LiveFrameEmptyLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pawvilla

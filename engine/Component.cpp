@@ -13,12 +13,19 @@
 namespace pawvilla {
 
 Component::~Component() {
+    Node::noteTreeChange();
     endLife();
 }
 
 bool Component::isLive() const {
     return node_ && enabled_ && !destroying_ && node_->activeInHierarchy() &&
            !node_->isDestroyingInHierarchy();
+}
+
+void Component::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    Node::noteTreeChange();
 }
 
 void Component::destroy() {

@@ -36,7 +36,7 @@ public:
     bool hasNode() const { return node_ != nullptr; }
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e) { enabled_ = e; }
+    void setEnabled(bool e);
     // Enabled, on an active node, and neither it nor its node marked for removal.
     bool isLive() const;
 

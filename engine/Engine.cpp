@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "base/Log.h"
 #include "engine/detail/SafeCall.h"
@@ -149,6 +151,7 @@ void Engine::frame(float dt) {
             dragSteps_ = 0;
         }
     }
+    wokeOnTime_ = false;
     runStarts();
     runUpdates(false);
     runRoutines();
@@ -164,16 +167,44 @@ void Engine::frame(float dt) {
     backKeyDown_ = false;
 }
 
-std::vector<Component*> Engine::liveComponents() {
-    std::vector<Component*> out;
-    std::function<void(Node*)> walk = [&](Node* n) {
-        if (!n->activeSelf() || n->isDestroying()) return;
-        for (auto& c : n->components())
-            if (c->enabled() && !c->isDestroying()) out.push_back(c.get());
-        for (auto& ch : n->children()) walk(ch.get());
-    };
-    for (Node* r : roots()) walk(r);
-    return out;
+namespace {
+void addLive(Node* n, std::vector<Component*>& out) {
+    if (!n->activeSelf() || n->isDestroying()) return;
+    for (auto& c : n->components())
+        if (c->enabled() && !c->isDestroying()) out.push_back(c.get());
+    for (auto& ch : n->children()) addLive(ch.get(), out);
+}
+
+void addMatching(const Node* n, bool includeInactive, bool (*matches)(Component*),
+                 std::vector<Component*>& out) {
+    if (!includeInactive && !n->activeSelf()) return;
+    for (auto& c : n->components())
+        if (!c->isDestroying() && matches(c.get())) out.push_back(c.get());
+    for (auto& ch : n->children()) addMatching(ch.get(), includeInactive, matches, out);
+}
+}  // namespace
+
+const std::vector<Component*>& Engine::liveComponents() {
+    // Rebuilt only when some tree changed since: most frames change none.
+    const uint64_t version = Node::treeVersion();
+    if (version == liveVersion_) return live_;
+    live_.clear();
+    for (Node* r : roots()) addLive(r, live_);
+    liveVersion_ = version;
+    return live_;
+}
+
+const std::vector<Component*>& Engine::componentsMatching(std::type_index type, bool includeInactive,
+                                                          bool (*matches)(Component*)) {
+    TypeList& list = byType_[{type, includeInactive}];
+    const uint64_t version = Node::treeVersion();
+    if (list.treeVersion == version) return list.components;
+    list.components.clear();
+    for (Node* r : roots())
+        if (includeInactive || r->activeInHierarchy())
+            addMatching(r, includeInactive, matches, list.components);
+    list.treeVersion = version;
+    return list.components;
 }
 
 void Engine::runStarts() {
@@ -359,8 +390,33 @@ void Engine::runRoutines() {
             case WaitKind::Done:
                 break;
         }
-        if (due && !st->stopped) resumeTask(*t);
+        if (due && !st->stopped) {
+            if (w.kind == WaitKind::Seconds || w.kind == WaitKind::Realtime) wokeOnTime_ = true;
+            resumeTask(*t);
+        }
     }
+}
+
+double Engine::secondsUntilTimedWake() {
+    double soonest = std::numeric_limits<double>::infinity();
+    std::optional<DateTime> wall;
+    for (const auto& t : routines_) {
+        const auto* st = t->routine.state_.get();
+        if (!st || st->finished || st->stopped) continue;
+        const RoutineWait& w = st->wait;
+        double in = soonest;
+        if (w.kind == WaitKind::Seconds) {
+            if (timeScale_ <= 0) continue;  // frame time stands still
+            in = (w.wakeTime - time_) / timeScale_;
+        } else if (w.kind == WaitKind::Realtime) {
+            if (!wall) wall = wallNow();
+            in = (w.wakeAt - *wall).totalSeconds();
+        } else {
+            continue;
+        }
+        soonest = std::min(soonest, std::max(0.0, in));
+    }
+    return soonest;
 }
 
 void Engine::sweepRoutines() {
@@ -452,6 +508,7 @@ void Engine::buildScene(const std::string& name) {
     sweepRoutines();
 
     scene_ = std::make_unique<Scene>(name, screenSize_);
+    Node::noteTreeChange();
     auto it = factories_.find(name);
     SceneFactory& factory = it != factories_.end() ? it->second : fallbackBuild_;
     if (factory) guarded(("Building scene " + name).c_str(), [&] { factory(*scene_); });

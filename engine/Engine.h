@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "base/Event.h"
@@ -97,6 +98,15 @@ public:
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     bool inFrame() const { return inFrame_; }
 
+    // --- pacing, for hosts that sleep between frames ---
+    // Real seconds from now until the earliest routine waiting on time (frame time or the wall
+    // clock) is due; infinity when none is. Routines waiting for frames or a condition are not
+    // counted: they run with whatever frames come.
+    double secondsUntilTimedWake();
+    // Whether the last frame resumed a routine whose time had come: what such a routine
+    // changes on screen was foreseen by secondsUntilTimedWake().
+    bool lastFrameWokeOnTime() const { return wokeOnTime_; }
+
     // Runs `fn` at the end of every frame while the subscription lives.
     [[nodiscard]] Subscription atEndOfFrame(std::function<void()> fn) {
         return frameEnded_.subscribe(std::move(fn));
@@ -155,17 +165,19 @@ public:
     // A name may be a path, "Outer/Inner": the first Inner below the first Outer.
     Node* find(const std::string& name, bool includeInactive = false);
     std::vector<Node*> findWithTag(const std::string& tag, bool includeInactive = false);
+    // Answered from a list kept per type and rebuilt only after the tree changed (nodes or
+    // components added, removed, moved, switched on or off), so asking every frame is cheap.
     template <typename T>
     T* findObjectOfType(bool includeInactive = false) {
-        for (Node* r : roots())
-            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        for (Component* c : componentsMatching(typeid(T), includeInactive, &matchesType<T>))
+            if (T* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (Node* r : roots())
-            for (T* t : r->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (Component* c : componentsMatching(typeid(T), includeInactive, &matchesType<T>))
+            if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
 
@@ -234,8 +246,23 @@ private:
     void buildScene(const std::string& name);
     TapResult touchNode(const std::string& name, const std::function<void(Vec2)>& touch);
     void notifyApp(void (Component::*hook)(), const char* what);
-    std::vector<Component*> liveComponents();
+    const std::vector<Component*>& liveComponents();
     void resumeTask(RoutineTask& task);
+    template <typename T>
+    static bool matchesType(Component* c) {
+        return dynamic_cast<T*>(c) != nullptr;
+    }
+    // The components of the scene and the persistent objects (in tree order, as
+    // Node::getComponentsInChildren finds them) that `matches`, kept until the tree changes.
+    const std::vector<Component*>& componentsMatching(std::type_index type, bool includeInactive,
+                                                      bool (*matches)(Component*));
+    struct TypeList {
+        uint64_t treeVersion = 0;
+        std::vector<Component*> components;
+    };
+    std::map<std::pair<std::type_index, bool>, TypeList> byType_;
+    uint64_t liveVersion_ = 0;
+    std::vector<Component*> live_;
 
     std::shared_ptr<Resources> resources_;
     ComponentRegistry registry_;
@@ -282,6 +309,7 @@ private:
     bool quitRequested_ = false;
     bool backKeyPending_ = false;
     bool backKeyDown_ = false;
+    bool wokeOnTime_ = false;
 };
 
 // The live engine; asserts that one exists.

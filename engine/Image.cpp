@@ -18,14 +18,14 @@ void Image::setUseNativeSize(bool u) {
 }
 
 void Image::setNativeSize() {
-    if (sprite_ && hasNode()) node().setSize(sprite_->size());
+    if (sprite_ && hasNode()) node().setSizeFromPicture(sprite_);
 }
 
 Rect Image::drawnLocalRect() const {
     Rect r = node().localRect();
-    if (preserveAspect_ && sprite_ && sprite_->width > 0 && sprite_->height > 0 && r.size.x > 0 &&
+    if (preserveAspect_ && sprite_ && sprite_->width() > 0 && sprite_->height() > 0 && r.size.x > 0 &&
         r.size.y > 0) {
-        float pictureAspect = float(sprite_->width) / float(sprite_->height);
+        float pictureAspect = float(sprite_->width()) / float(sprite_->height());
         float rectAspect = r.size.x / r.size.y;
         Vec2 s = r.size;
         if (pictureAspect > rectAspect)
@@ -54,8 +54,8 @@ bool Image::hitTestLocal(Vec2 local) const {
     Rect picture = drawn;
     if (type_ == ImageType::Filled) {
         picture = full;
-        if (preserveAspect_ && sprite_->width > 0 && sprite_->height > 0) {
-            float pictureAspect = float(sprite_->width) / float(sprite_->height);
+        if (preserveAspect_ && sprite_->width() > 0 && sprite_->height() > 0) {
+            float pictureAspect = float(sprite_->width()) / float(sprite_->height());
             float rectAspect = full.size.x / full.size.y;
             Vec2 s = full.size;
             if (pictureAspect > rectAspect)

@@ -89,9 +89,21 @@ std::optional<ImageInfo> HeaderImageInfoSource::readSvg(const std::string& text)
     return std::nullopt;
 }
 
+std::shared_ptr<const AlphaMask> ImageInfoSource::readAlpha(const std::filesystem::path& file) {
+    std::optional<ImageInfo> info = read(file);
+    return info ? info->alpha : nullptr;
+}
+
 std::optional<ImageInfo> HeaderImageInfoSource::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    // A PNG says its size in its first 24 bytes; an SVG needs the whole document parsed.
+    char head[24];
+    in.read(head, sizeof head);
+    const std::string start(head, size_t(in.gcount()));
+    if (auto png = readPng(start)) return png;
+    in.clear();
+    in.seekg(0);
     std::ostringstream buf;
     buf << in.rdbuf();
     std::string bytes = buf.str();
@@ -103,6 +115,13 @@ std::optional<ImageInfo> RememberingImageInfoSource::read(const std::filesystem:
     const std::string key = file.string();
     auto it = read_.find(key);
     if (it == read_.end()) it = read_.emplace(key, inner_->read(file)).first;
+    return it->second;
+}
+
+std::shared_ptr<const AlphaMask> RememberingImageInfoSource::readAlpha(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    auto it = masks_.find(key);
+    if (it == masks_.end()) it = masks_.emplace(key, inner_->readAlpha(file)).first;
     return it->second;
 }
 

@@ -32,12 +32,16 @@ struct ImageInfo {
 class ImageInfoSource {
 public:
     virtual ~ImageInfoSource() = default;
-    // Empty when the file cannot be read or is not a picture this source understands.
+    // Empty when the file cannot be read or is not a picture this source understands. A source
+    // may leave the alpha mask out here and give it in readAlpha(), which is only asked once a
+    // hit test needs it.
     virtual std::optional<ImageInfo> read(const std::filesystem::path& file) = 0;
+    // The alpha mask (null: opaque everywhere). By default what read() gives.
+    virtual std::shared_ptr<const AlphaMask> readAlpha(const std::filesystem::path& file);
 };
 
 // PNG (width and height from the IHDR chunk) and SVG (width/height attributes of the root
-// element, else its viewBox). No alpha mask.
+// element, else its viewBox). No alpha mask. Only the start of a PNG is read.
 class HeaderImageInfoSource : public ImageInfoSource {
 public:
     std::optional<ImageInfo> read(const std::filesystem::path& file) override;
@@ -52,10 +56,12 @@ class RememberingImageInfoSource : public ImageInfoSource {
 public:
     explicit RememberingImageInfoSource(std::shared_ptr<ImageInfoSource> inner) : inner_(std::move(inner)) {}
     std::optional<ImageInfo> read(const std::filesystem::path& file) override;
+    std::shared_ptr<const AlphaMask> readAlpha(const std::filesystem::path& file) override;
 
 private:
     std::shared_ptr<ImageInfoSource> inner_;
     std::map<std::string, std::optional<ImageInfo>> read_;
+    std::map<std::string, std::shared_ptr<const AlphaMask>> masks_;
 };
 
 }  // namespace pawvilla

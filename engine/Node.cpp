@@ -11,6 +11,14 @@ namespace pawvilla {
 
 namespace {
 bool gPendingDestroys = false;
+uint64_t gTreeVersion = 1;
+}  // namespace
+
+uint64_t Node::treeVersion() {
+    return gTreeVersion;
+}
+void Node::noteTreeChange() {
+    ++gTreeVersion;
 }
 
 bool Node::hasPendingDestroys() {
@@ -21,11 +29,13 @@ void Node::clearPendingDestroys() {
 }
 void Node::notePendingDestroy() {
     gPendingDestroys = true;
+    noteTreeChange();
 }
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    noteTreeChange();
     notifyDestroy();
     endLife();
     // Children first, so a child's destructor never sees a half-destroyed parent's components.
@@ -68,6 +78,8 @@ Node* Node::addChild(std::unique_ptr<Node> child, int index) {
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
+    raw->markLayoutChanged();
+    noteTreeChange();
     return raw;
 }
 
@@ -83,10 +95,13 @@ std::unique_ptr<Node> Node::detach() {
             std::unique_ptr<Node> owned = std::move(*it);
             sib.erase(it);
             parent_ = nullptr;
+            markLayoutChanged();
+            noteTreeChange();
             return owned;
         }
     }
     parent_ = nullptr;
+    markLayoutChanged();
     return nullptr;
 }
 
@@ -122,6 +137,7 @@ void Node::setSiblingIndex(int index) {
     std::unique_ptr<Node> owned = std::move(sib[size_t(from)]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, std::move(owned));
+    noteTreeChange();
 }
 
 void Node::setAsLastSibling() {
@@ -169,14 +185,55 @@ std::vector<Node*> Node::findWithTag(const std::string& tag, bool includeInactiv
     return out;
 }
 
+void Node::markLayoutChanged() {
+    if (sizeStale_ && localStale_ && worldStale_) return;
+    sizeStale_ = localStale_ = worldStale_ = true;
+    for (auto& c : children_) c->markLayoutChanged();
+}
+
+namespace {
+Vec2 pictureSize(const Sprite& picture, float width) {
+    if (width > 0) return {width, width * float(picture.height()) / float(std::max(1, picture.width()))};
+    return picture.size();
+}
+}  // namespace
+
+void Node::setSizeFromPicture(SpriteRef picture, float width) {
+    if (!picture) return;
+    if (picture->sizeRead() || !(anchorMin_ == anchorMax_)) {
+        deferredSize_.reset();
+        if (!picture->readable()) return;
+        if (width > 0)
+            setSizeDelta(pictureSize(*picture, width));
+        else
+            setSize(picture->size());
+        return;
+    }
+    deferredSize_ = std::move(picture);
+    deferredWidth_ = width;
+    markLayoutChanged();
+}
+
+void Node::applyDeferredSize() {
+    SpriteRef picture = std::move(deferredSize_);
+    deferredSize_.reset();
+    // As when a picture cannot be read at all: the node keeps the size it had.
+    if (picture->readable()) setLayout(sizeDelta_, pictureSize(*picture, deferredWidth_));
+}
+
 Vec2 Node::size() const {
-    Vec2 p = parent_ ? parent_->size() : Vec2{0, 0};
-    return (anchorMax_ - anchorMin_).scaled(p) + sizeDelta_;
+    resolveDeferredSize();
+    if (sizeStale_) {
+        Vec2 p = parent_ ? parent_->size() : Vec2{0, 0};
+        size_ = (anchorMax_ - anchorMin_).scaled(p) + sizeDelta_;
+        sizeStale_ = false;
+    }
+    return size_;
 }
 
 void Node::setSize(Vec2 s) {
     Vec2 p = parent_ ? parent_->size() : Vec2{0, 0};
-    sizeDelta_ = s - (anchorMax_ - anchorMin_).scaled(p);
+    setSizeDelta(s - (anchorMax_ - anchorMin_).scaled(p));
 }
 
 Rect Node::localRect() const {
@@ -185,20 +242,35 @@ Rect Node::localRect() const {
 }
 
 Transform2D Node::localTransform() const {
-    Vec2 ref{0, 0};
-    if (parent_) {
-        Rect pr = parent_->localRect();
-        Vec2 aMin = pr.min + anchorMin_.scaled(pr.size);
-        Vec2 aMax = pr.min + anchorMax_.scaled(pr.size);
-        ref = aMin + (aMax - aMin).scaled(pivot_);
+    return cachedLocalTransform();
+}
+
+const Transform2D& Node::cachedLocalTransform() const {
+    if (localStale_) {
+        Vec2 ref{0, 0};
+        if (parent_) {
+            parent_->cachedLocalTransform();  // a cache is fresh only while the parents' are
+            Rect pr = parent_->localRect();
+            Vec2 aMin = pr.min + anchorMin_.scaled(pr.size);
+            Vec2 aMax = pr.min + anchorMax_.scaled(pr.size);
+            ref = aMin + (aMax - aMin).scaled(pivot_);
+        }
+        local_ = Transform2D::trs(ref + position_, rotation_, scale_);
+        localStale_ = false;
     }
-    return Transform2D::trs(ref + position_, rotation_, scale_);
+    return local_;
 }
 
 Transform2D Node::worldTransform() const {
-    Transform2D t = localTransform();
-    for (const Node* n = parent_; n; n = n->parent_) t = n->localTransform() * t;
-    return t;
+    if (worldStale_) {
+        if (parent_) parent_->worldTransform();  // a cache is fresh only while the parents' are
+        // Composed from this node up, in the same order as ever, so positions stay exact.
+        Transform2D t = cachedLocalTransform();
+        for (const Node* n = parent_; n; n = n->parent_) t = n->cachedLocalTransform() * t;
+        world_ = t;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 void Node::worldCorners(Vec2 out[4]) const {
@@ -235,7 +307,7 @@ void Node::setWorldPosition(Vec2 p) {
     }
     // The pivot sits at anchorRef + position; solve for position.
     Vec2 current = localTransform().apply({0, 0});
-    position_ += inParent - current;
+    setPosition(position_ + (inParent - current));
 }
 
 Vec2 Node::worldToLocal(Vec2 p) const {
@@ -271,6 +343,7 @@ Component& Node::attachComponent(std::unique_ptr<Component> c, bool wake) {
     Component& ref = *c;
     ref.node_ = this;
     components_.push_back(std::move(c));
+    noteTreeChange();
     if (wake && !ref.awake_) {
         ref.awake_ = true;
         detail::safeCall(ref, "awake", [&] { ref.awake(); });
@@ -334,6 +407,7 @@ void Node::sweepDestroyed() {
     }
     if (!marked.empty()) {
         std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroying_; });
+        noteTreeChange();
     }
 
     std::vector<Ref<Node>> kids;

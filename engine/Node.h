@@ -13,6 +13,7 @@
 // Draw order is tree order: a node is drawn before its children, earlier siblings before later
 // ones. Destruction is deferred to the end of the frame, so a tree can be walked safely while
 // handlers destroy things.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Sprite.h"
 
 namespace pawvilla {
 
@@ -41,7 +43,11 @@ public:
     // --- active state ---
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active) {
+        if (active_ == active) return;
+        active_ = active;
+        noteTreeChange();
+    }
 
     // --- hierarchy ---
     Node* parent() const { return parent_; }
@@ -76,27 +82,38 @@ public:
 
     // --- layout rectangle ---
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void setPosition(Vec2 p) { setLayout(position_, p); }
+    Vec2 sizeDelta() const {
+        resolveDeferredSize();
+        return sizeDelta_;
+    }
+    void setSizeDelta(Vec2 s) {
+        deferredSize_.reset();
+        setLayout(sizeDelta_, s);
+    }
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     void setAnchors(Vec2 min, Vec2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        setLayout(anchorMin_, min);
+        setLayout(anchorMax_, max);
     }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 p) { pivot_ = p; }
+    void setPivot(Vec2 p) { setLayout(pivot_, p); }
     Vec2 scale() const { return scale_; }
-    void setScale(Vec2 s) { scale_ = s; }
-    void setScale(float s) { scale_ = {s, s}; }
+    void setScale(Vec2 s) { setLayout(scale_, s); }
+    void setScale(float s) { setLayout(scale_, Vec2{s, s}); }
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { setLayout(rotation_, degrees); }
 
     // The actual size (sizeDelta plus the stretched anchor span of the parent).
     Vec2 size() const;
     // Sets sizeDelta so that the actual size becomes `s` under the current anchors.
     void setSize(Vec2 s);
+    // Takes the picture's own size as sizeDelta (or, with a `width`, that width and the height
+    // that keeps the picture's proportions), but reads it only once the node's size is first
+    // needed: a picture that is never laid out (a catalogue record's, a hidden one's) is never
+    // opened. Without equal anchors the size is set at once.
+    void setSizeFromPicture(SpriteRef picture, float width = 0);
     // The node's rectangle in its own space: min = -pivot * size.
     Rect localRect() const;
     // Parent space <- own space.
@@ -160,6 +177,12 @@ public:
     static bool hasPendingDestroys();
     static void clearPendingDestroys();
 
+    // Counts changes of any tree's shape: nodes or components added, removed, reordered,
+    // switched on or off, marked for removal. Lists found by walking a tree stay valid while it
+    // holds still (engine bookkeeping).
+    static uint64_t treeVersion();
+    static void noteTreeChange();
+
     // Removes marked children and components of this subtree (called by the engine).
     void sweepDestroyed();
 
@@ -167,6 +190,19 @@ private:
     friend class Component;
     static void notePendingDestroy();
     void addComponentsOf(std::vector<Component*>& out, bool includeInactive) const;
+    void resolveDeferredSize() const {
+        if (deferredSize_) const_cast<Node*>(this)->applyDeferredSize();
+    }
+    void applyDeferredSize();
+    template <typename V>
+    void setLayout(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        markLayoutChanged();
+    }
+    // This node's size and transforms, and those of its subtree, must be worked out again.
+    void markLayoutChanged();
+    const Transform2D& cachedLocalTransform() const;
 
     std::string name_;
     std::string tag_;
@@ -185,6 +221,17 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 scale_{1, 1};
     float rotation_ = 0;
+
+    // Worked out on first use after a change of this node or a parent. A cache is only ever
+    // fresh while the parents' are, so a change needs to go down only to the first stale node.
+    SpriteRef deferredSize_;
+    float deferredWidth_ = 0;
+    mutable bool sizeStale_ = true;
+    mutable bool localStale_ = true;
+    mutable bool worldStale_ = true;
+    mutable Vec2 size_;
+    mutable Transform2D local_;
+    mutable Transform2D world_;
 };
 
 }  // namespace pawvilla

@@ -117,19 +117,8 @@ bool Resources::hasText(const std::string& path) {
 }
 
 SpriteRef Resources::loadSprite(const std::string& path, const fs::path& file, std::string name) {
-    auto info = images_ ? images_->read(file) : std::nullopt;
-    if (!info) {
-        log::warning("Picture cannot be read: " + file.string());
-        return nullptr;
-    }
-    auto s = std::make_shared<Sprite>();
-    s->name = std::move(name);
-    s->path = path;
-    s->file = file;
-    s->width = info->width;
-    s->height = info->height;
-    s->alpha = info->alpha;
-    return s;
+    // The file is read when the picture's size or mask is first asked for, not here.
+    return std::make_shared<Sprite>(std::move(name), path, file, images_);
 }
 
 SpriteRef Resources::findSprite(const std::string& path) {

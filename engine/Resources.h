@@ -5,7 +5,8 @@
 //  - Text assets: `text("items")` reads the file at that path, or, without an extension, the
 //    first of "<path>.json", ".xml", ".txt", ".csv" that exists. Cached.
 //  - Pictures: `sprite("Images/Bowls/Bowl1")` finds "<path>.png" or "<path>.svg" (or the exact
-//    file when an extension is given) and returns its size through the ImageInfoSource. Cached.
+//    file when an extension is given). Cached. The file itself is read through the
+//    ImageInfoSource only when the picture's size (or alpha mask) is first asked for.
 //  - Picture sheets: `sheet("Images/Cats/Ginger/Animation_2")` returns every picture of the
 //    folder at that path, or of the list file "<path>.sheet.json"
 //    ({"pictures": [{"name": "Back_1", "file": "back1.svg"}, ...]}, files relative to the list

@@ -1,5 +1,6 @@
 #include "platform/SoundFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +21,9 @@ uint64_t le64(const uint8_t* p) {
     return uint64_t(le32(p)) | (uint64_t(le32(p + 4)) << 32);
 }
 
-std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size) {
+// `fileSize` is the size of the whole file when only its start is at hand (the chunk headers
+// before the samples are all that is needed).
+std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size, uint64_t fileSize) {
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
@@ -35,19 +38,22 @@ std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size) {
         const uint8_t* chunk = data + pos;
         const uint64_t declared = le32(chunk + 4);
         const std::size_t bodyAt = pos + 8;
-        const uint64_t available = size - bodyAt;
+        const uint64_t available = std::max<uint64_t>(fileSize, size) - bodyAt;
         const uint64_t body = declared < available ? declared : available;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (body < 16) return std::nullopt;
+            if (body < 16 || bodyAt + 16 > size) return std::nullopt;
             const uint8_t* f = data + bodyAt;
             format = le16(f);
             channels = le16(f + 2);
             sampleRate = le32(f + 4);
             blockAlign = le16(f + 12);
             // The extensible form names the real format in its sub-format GUID.
-            if (format == 0xFFFE && body >= 26) format = le16(f + 24);
+            if (format == 0xFFFE && body >= 26) {
+                if (bodyAt + 26 > size) return std::nullopt;
+                format = le16(f + 24);
+            }
             haveFormat = true;
-        } else if (std::memcmp(chunk, "fact", 4) == 0 && body >= 4) {
+        } else if (std::memcmp(chunk, "fact", 4) == 0 && body >= 4 && bodyAt + 4 <= size) {
             factFrames = le32(data + bodyAt);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             // A streamed or cut-off file may declare more than it holds: count what is there.
@@ -56,7 +62,7 @@ std::optional<SoundFileInfo> readWave(const uint8_t* data, std::size_t size) {
         }
         // Chunks are padded to an even size.
         const uint64_t next = uint64_t(bodyAt) + declared + (declared & 1);
-        if (next > size) break;
+        if (next > std::max<uint64_t>(fileSize, size)) break;
         pos = std::size_t(next);
     }
 
@@ -128,7 +134,30 @@ std::optional<OggPage> readOggPage(const uint8_t* data, std::size_t size, std::s
     return page;
 }
 
-std::optional<SoundFileInfo> readOggVorbis(const uint8_t* data, std::size_t size) {
+// The position of the last sample of the stream `serial`: the last page of the stream carries
+// it. `data` may be only the end of the file, from `from` on.
+std::optional<uint64_t> lastOggPosition(const uint8_t* data, std::size_t size, std::size_t from,
+                                        uint32_t serial) {
+    constexpr uint64_t kNoPosition = ~uint64_t(0);
+    std::optional<uint64_t> lastPosition;
+    std::size_t pos = from;
+    while (pos < size) {
+        if (auto page = readOggPage(data, size, pos)) {
+            if (page->serial == serial && page->granule != kNoPosition) lastPosition = page->granule;
+            pos += page->totalSize;
+            continue;
+        }
+        // Damaged bytes (or the middle of a page, at the start of a file's end): look for the next page.
+        const void* next = pos + 1 < size ? std::memchr(data + pos + 1, 'O', size - pos - 1) : nullptr;
+        if (!next) break;
+        pos = std::size_t(static_cast<const uint8_t*>(next) - data);
+    }
+    return lastPosition;
+}
+
+// The format from the identification header of the stream's first page; no length yet.
+std::optional<SoundFileInfo> readOggHead(const uint8_t* data, std::size_t size, uint32_t* serial,
+                                         std::size_t* afterFirst) {
     auto first = readOggPage(data, size, 0);
     if (!first || !(first->flags & 0x02)) return std::nullopt;
     // Vorbis identification header: type 1, "vorbis", version, channels, sample rate.
@@ -140,23 +169,19 @@ std::optional<SoundFileInfo> readOggVorbis(const uint8_t* data, std::size_t size
     info.sampleRate = int(le32(id + 12));
     if (info.channels == 0 || info.sampleRate <= 0) return std::nullopt;
 
-    // The last page of the stream carries the position of its last sample.
-    constexpr uint64_t kNoPosition = ~uint64_t(0);
-    std::optional<uint64_t> lastPosition;
-    std::size_t pos = first->totalSize;
-    while (pos < size) {
-        if (auto page = readOggPage(data, size, pos)) {
-            if (page->serial == first->serial && page->granule != kNoPosition) lastPosition = page->granule;
-            pos += page->totalSize;
-            continue;
-        }
-        // Damaged bytes: look for the next page.
-        const void* next = pos + 1 < size ? std::memchr(data + pos + 1, 'O', size - pos - 1) : nullptr;
-        if (!next) break;
-        pos = std::size_t(static_cast<const uint8_t*>(next) - data);
-    }
+    *serial = first->serial;
+    *afterFirst = first->totalSize;
+    return info;
+}
+
+std::optional<SoundFileInfo> readOggVorbis(const uint8_t* data, std::size_t size) {
+    uint32_t serial = 0;
+    std::size_t afterFirst = 0;
+    auto info = readOggHead(data, size, &serial, &afterFirst);
+    if (!info) return std::nullopt;
+    auto lastPosition = lastOggPosition(data, size, afterFirst, serial);
     if (!lastPosition || *lastPosition > uint64_t(INT64_MAX)) return std::nullopt;
-    info.frames = int64_t(*lastPosition);
+    info->frames = int64_t(*lastPosition);
     return info;
 }
 
@@ -164,15 +189,43 @@ std::optional<SoundFileInfo> readOggVorbis(const uint8_t* data, std::size_t size
 
 std::optional<SoundFileInfo> readSoundInfo(const uint8_t* data, std::size_t size) {
     if (!data) return std::nullopt;
-    if (auto wave = readWave(data, size)) return wave;
+    if (auto wave = readWave(data, size, size)) return wave;
     return readOggVorbis(data, size);
 }
 
 std::optional<SoundFileInfo> readSoundFileInfo(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
+    std::ifstream in(filePath, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return readSoundInfo(bytes.data(), bytes.size());
+    const std::streamoff end = in.tellg();
+    if (end < 0) return std::nullopt;
+    const uint64_t fileSize = uint64_t(end);
+    auto readAt = [&](uint64_t at, uint64_t count) {
+        std::vector<uint8_t> bytes(static_cast<size_t>(count));
+        in.seekg(std::streamoff(at));
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
+        bytes.resize(size_t(std::max<std::streamsize>(0, in.gcount())));
+        in.clear();
+        return bytes;
+    };
+    // Small files are read whole; of a long one (the music) only what says how long it plays:
+    // a WAVE's chunk headers before its samples, an Ogg stream's first page and its last pages.
+    constexpr uint64_t kHead = 64 * 1024;
+    constexpr uint64_t kTail = 2 * 65536;  // more than the largest Ogg page
+    if (fileSize <= kHead + kTail) {
+        std::vector<uint8_t> bytes = readAt(0, fileSize);
+        return readSoundInfo(bytes.data(), bytes.size());
+    }
+    std::vector<uint8_t> head = readAt(0, kHead);
+    if (auto wave = readWave(head.data(), head.size(), fileSize)) return wave;
+    uint32_t serial = 0;
+    std::size_t afterFirst = 0;
+    auto info = readOggHead(head.data(), head.size(), &serial, &afterFirst);
+    if (!info) return std::nullopt;
+    std::vector<uint8_t> tail = readAt(fileSize - kTail, kTail);
+    auto lastPosition = lastOggPosition(tail.data(), tail.size(), 0, serial);
+    if (!lastPosition || *lastPosition > uint64_t(INT64_MAX)) return std::nullopt;
+    info->frames = int64_t(*lastPosition);
+    return info;
 }
 
 std::optional<std::string> findSoundFile(const std::string& root, const std::string& resourcePath) {

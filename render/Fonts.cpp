@@ -20,22 +20,30 @@ std::string findFile(const std::vector<std::string>& folders, const std::string&
     return {};
 }
 
-// The face of a collection whose family is `family`, else face 0.
-FontFace faceOf(const std::string& file, const std::string& family) {
+// The face of a collection whose family is `family`, else face 0. The face found stays open in
+// `kept` (at size 16), so the collection is not opened again for the texts.
+FontFace faceOf(const std::string& file, const std::string& family, TTF_Font** kept) {
     FontFace face{file, 0, {}};
+    *kept = nullptr;
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 16, 0);
     if (!f) return face;
     long count = TTF_FontFaces(f);
     const char* name = TTF_FontFaceFamilyName(f);
     face.family = name ? name : "";
+    if (family.empty() || face.family == family) {
+        *kept = f;
+        return face;
+    }
     TTF_CloseFont(f);
-    for (long i = 0; i < count && !family.empty() && face.family != family; ++i) {
+    for (long i = 1; i < count; ++i) {
         TTF_Font* g = TTF_OpenFontIndex(file.c_str(), 16, i);
         if (!g) continue;
         const char* n = TTF_FontFaceFamilyName(g);
         if (n && family == n) {
             face.index = i;
             face.family = n;
+            *kept = g;
+            return face;
         }
         TTF_CloseFont(g);
     }
@@ -63,8 +71,18 @@ Fonts::Fonts(std::vector<std::string> extraFolders) {
     std::string dv = findFile(dejavu, "DejaVuSans.ttf");
     std::string dvBold = findFile(dejavu, "DejaVuSans-Bold.ttf");
 
-    auto add = [](std::vector<FontFace>& list, const std::string& file, const std::string& family) {
-        if (!file.empty()) list.push_back(faceOf(file, family));
+    auto add = [this](std::vector<FontFace>& list, const std::string& file, const std::string& family) {
+        if (file.empty()) return;
+        for (const auto* known : {&regular_, &bold_})
+            for (const FontFace& f : *known)
+                if (f.file == file) {
+                    // The same file for another list (no bold face installed): one face serves both.
+                    list.push_back(f);
+                    return;
+                }
+        TTF_Font* kept = nullptr;
+        list.push_back(faceOf(file, family, &kept));
+        if (kept) open_[{list.back().file, list.back().index}] = OpenFace{kept, 16};
     };
     add(regular_, cjk, "Noto Sans CJK JP");
     add(regular_, dv, "");
@@ -75,7 +93,7 @@ Fonts::Fonts(std::vector<std::string> extraFolders) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, f] : open_) TTF_CloseFont(f);
+    for (auto& [key, f] : open_) TTF_CloseFont(f.font);
     open_.clear();
     if (ttfStarted_) TTF_Quit();
 }
@@ -87,20 +105,27 @@ const std::vector<FontFace>& Fonts::faces(const std::string& /*language*/, bool 
 }
 
 TTF_Font* Fonts::font(const FontFace& face, int pixelSize) {
-    auto key = std::make_tuple(face.file, face.index, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (open_.size() > 48) {
-        // Sizes change rarely; a full table means an animation is scaling a text. Start over.
-        for (auto& [k, f] : open_) TTF_CloseFont(f);
-        open_.clear();
+    if (pixelSize <= 0) return nullptr;
+    auto key = std::make_pair(face.file, face.index);
+    auto it = open_.find(key);
+    if (it == open_.end()) {
+        TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        if (!f) {
+            log::warning("font cannot be opened: " + face.file + " (" + TTF_GetError() + ")");
+            return nullptr;
+        }
+        it = open_.emplace(key, OpenFace{f, pixelSize}).first;
     }
-    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!f) {
-        log::warning("font cannot be opened: " + face.file + " (" + TTF_GetError() + ")");
-        return nullptr;
+    OpenFace& open = it->second;
+    if (open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            log::warning("font size " + std::to_string(pixelSize) + " cannot be set: " + face.file + " (" +
+                         TTF_GetError() + ")");
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
     }
-    open_[key] = f;
-    return f;
+    return open.font;
 }
 
 size_t Fonts::pickFace(const std::string& language, bool bold, const std::string& text, int pixelSize) {

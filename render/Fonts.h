@@ -1,7 +1,8 @@
 #pragma once
 // The fonts the game's texts are set in, from the system's Debian font packages: Noto Sans CJK
 // (its Japanese face also covers Latin and Cyrillic) first, DejaVu Sans when Noto is missing or
-// lacks a character. Opened font sizes are kept for reuse.
+// lacks a character. Each face is opened once, whatever sizes the texts ask for: a face of the
+// CJK collection costs megabytes, a size only a moment to set.
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,13 +33,20 @@ public:
     // The face (index into faces()) that has every character of `text`, or the first one.
     size_t pickFace(const std::string& language, bool bold, const std::string& text, int pixelSize);
 
-    // An open font of that face at that pixel size (kept), or null.
+    // The face's one open font, set to that pixel size, or null. The size holds until the next
+    // call for the same face.
     TTF_Font* font(const FontFace& face, int pixelSize);
+    // How many font objects are open (one per face used so far).
+    size_t openFontCount() const { return open_.size(); }
 
 private:
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
     std::vector<FontFace> regular_;
     std::vector<FontFace> bold_;
-    std::map<std::tuple<std::string, long, int>, TTF_Font*> open_;
+    std::map<std::pair<std::string, long>, OpenFace> open_;
     bool ttfStarted_ = false;
 };
 

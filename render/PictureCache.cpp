@@ -77,6 +77,7 @@ PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int 
                                          const std::string& label) {
     const std::string key = file.string();
     std::string error;
+    if (!file.empty()) loaded_.insert(key);
     SDL_Surface* s = file.empty() ? nullptr : loadPictureSurface(file, step, &error);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (!t) {

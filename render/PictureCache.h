@@ -48,6 +48,8 @@ public:
 
     const std::set<std::string>& reportedMissing() const { return reported_; }
     size_t textureCount() const { return entries_.size(); }
+    // Every file rasterised or decoded so far this session (for measurements and tests).
+    const std::set<std::string>& filesLoaded() const { return loaded_; }
     size_t bytes() const { return bytes_; }
 
 private:
@@ -62,6 +64,7 @@ private:
     std::map<std::pair<std::string, int>, Entry> entries_;  // (file, size step; 0 for raster)
     std::set<std::string> failed_;                          // files that did not load
     std::set<std::string> reported_;
+    std::set<std::string> loaded_;
     Texture placeholder_;
     size_t bytes_ = 0;
     size_t budget_ = size_t(256) << 20;

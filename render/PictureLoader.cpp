@@ -52,10 +52,13 @@ SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSi
     SDL_Surface* surface = nullptr;
     if (isSvgFile(file)) {
         int w = 0, h = 0;
+        // SDL_image draws what it can of a broken SVG, often nothing at all: such a file is
+        // refused, so it shows as a missing picture instead of an empty space.
+        auto info = HeaderImageInfoSource::readSvg(bytes);
+        if (!info) return fail("not a whole SVG document (cut short?)");
         if (longestSide > 0) {
             // Rasterise at the requested size, keeping the drawing's own proportions.
-            if (auto info = HeaderImageInfoSource::readSvg(bytes);
-                info && info->width > 0 && info->height > 0) {
+            if (info->width > 0 && info->height > 0) {
                 if (info->width >= info->height) {
                     w = longestSide;
                     h = std::max(1, int(double(longestSide) * info->height / info->width + 0.5));

@@ -83,9 +83,10 @@ void SceneRenderer::paint(const DrawList& list) {
                 float fullW = length(ex) / std::max(d.u1 - d.u0, 1e-3f);
                 float fullH = length(ey) / std::max(d.v1 - d.v0, 1e-3f);
                 float longest = fullW;
-                if (s.width > 0 && s.height > 0) {
-                    float k = std::max(fullW / float(s.width), fullH / float(s.height));
-                    longest = k * float(std::max(s.width, s.height));
+                const int sw = s.width(), sh = s.height();
+                if (sw > 0 && sh > 0) {
+                    float k = std::max(fullW / float(sw), fullH / float(sh));
+                    longest = k * float(std::max(sw, sh));
                 } else {
                     longest = std::max(fullW, fullH);
                 }

@@ -53,23 +53,33 @@ std::shared_ptr<const AlphaMask> maskOf(SDL_Surface* s, int longest) {
 std::optional<ImageInfo> SdlImageInfoSource::read(const std::filesystem::path& file) {
     // The declared size comes from the header, exactly as the engine reads it without us.
     std::optional<ImageInfo> info = HeaderImageInfoSource().read(file);
-    if (!info && isSvgFile(file)) {
+    if (info) return info;
+    if (isSvgFile(file)) {
         // SDL_image draws what it can of a broken SVG, often nothing at all: a file cut short is
         // reported and left out rather than shown as an empty space without a word.
         log::warning("picture is not a whole SVG document (cut short?): " + file.string());
         return std::nullopt;
     }
-    std::string error;
     // Without a readable header the picture is decoded at its own size, which then is the size.
-    SDL_Surface* surface = loadPictureSurface(file, info && isSvgFile(file) ? kMaskLongestSide : 0, &error);
-    if (!surface) {
-        if (info) log::warning("picture cannot be decoded: " + file.string() + " (" + error + ")");
-        return info;
-    }
-    if (!info) info = ImageInfo{surface->w, surface->h, nullptr};
-    info->alpha = maskOf(surface, kMaskLongestSide);
+    std::string error;
+    SDL_Surface* surface = loadPictureSurface(file, 0, &error);
+    if (!surface) return std::nullopt;
+    info = ImageInfo{surface->w, surface->h, maskOf(surface, kMaskLongestSide)};
     SDL_FreeSurface(surface);
     return info;
+}
+
+std::shared_ptr<const AlphaMask> SdlImageInfoSource::readAlpha(const std::filesystem::path& file) {
+    // Asked only when a tap first needs to tell the picture from the air around it.
+    std::string error;
+    SDL_Surface* surface = loadPictureSurface(file, isSvgFile(file) ? kMaskLongestSide : 0, &error);
+    if (!surface) {
+        log::warning("picture cannot be decoded: " + file.string() + " (" + error + ")");
+        return nullptr;
+    }
+    std::shared_ptr<const AlphaMask> mask = maskOf(surface, kMaskLongestSide);
+    SDL_FreeSurface(surface);
+    return mask;
 }
 
 }  // namespace pawvilla

@@ -130,7 +130,7 @@ void CatImage::setCat(std::shared_ptr<Cat> cat, std::shared_ptr<CatAnimation> ca
     // An impostor drawn on a 200-wide pose stands lower; a caught one returns to the seat.
     Vec2 p = node().position();
     if (imitationCatAnimation_ && imitationCatAnimation_->staticSprite &&
-        imitationCatAnimation_->staticSprite->width == int(kActorPoseWidth)) {
+        imitationCatAnimation_->staticSprite->width() == int(kActorPoseWidth)) {
         p.y = kActorOffsetY;
     } else if (fixAfterActorCaught) {
         p.y = 0;

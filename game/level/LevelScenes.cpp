@@ -111,7 +111,7 @@ Node& buildRing(Node& place, const LevelPlace& p) {
     picture.setRaycastTarget(false);
     if (SpriteRef s = engine().resources().sprite(ringPicture(p))) {
         const float width = std::max(p.box.x * 1.05f, 120.0f);
-        floor.setSizeDelta({width, width * float(s->height) / float(std::max(1, s->width))});
+        floor.setSizeFromPicture(s, width);
         picture.setSprite(std::move(s));
     }
     floor.addComponent<Pulse>();

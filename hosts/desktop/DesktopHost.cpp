@@ -699,7 +699,12 @@ int DesktopRun::run() {
         }
         if (options_.runFor > 0 && engine_->unscaledTime() >= options_.runFor) break;
 
-        pacer_.frameDone(t0, changed, ev.input || input_->pressed() || engine_->isPointerDown());
+        FramePacer::Frame done;
+        done.pictureChanged = changed;
+        done.playerActive = ev.input || input_->pressed() || engine_->isPointerDown();
+        done.wokeOnTime = engine_->lastFrameWokeOnTime() && !ev.redraw && !ev.resized;
+        done.nextTimedWake = engine_->secondsUntilTimedWake();
+        pacer_.frameDone(t0, done);
         double wait = pacer_.waitSeconds(secondsNow());
         if (script_ && !script_->finished()) wait = std::min(wait, 1.0 / pacer_.framesPerSecond());
         if (replayer_)

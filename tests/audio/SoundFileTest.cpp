@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/SoundFile.h"
+#include "tests/support/TempDir.h"
 
 namespace pawvilla {
 namespace {
@@ -173,6 +174,40 @@ TEST(SoundFile, OggVorbisLengthIsTheLastGoodPagePosition) {
     Bytes badStart = music;
     badStart[30] ^= 0xFF;
     EXPECT_FALSE(read(badStart));
+}
+
+// A long file is measured from its start and end alone, and says what the whole of it says.
+TEST(SoundFile, LongFilesAreMeasuredFromTheirHeadersAsIfReadWhole) {
+    TempDir dir;
+    const Bytes music = fileBytes(std::string(PAWVILLA_ASSETS_DIR) + "/Sounds/music.ogg");
+    Bytes damaged = music;
+    damaged[lastPage(damaged) + 40] ^= 0x5A;
+    Bytes cutMusic(music.begin(), music.begin() + long(music.size() * 3 / 4));
+    const Bytes wave = riff({fmt(1, 1, 22050, 16), data(10 * 22050 * 2)});
+    const Bytes cutWave = riff({fmt(1, 1, 22050, 16), data(5 * 22050 * 2, 10 * 22050 * 2)});
+    const struct {
+        const char* name;
+        const Bytes& bytes;
+    } cases[] = {{"music.ogg", music},
+                 {"damaged.ogg", damaged},
+                 {"cut.ogg", cutMusic},
+                 {"ten.wav", wave},
+                 {"cut.wav", cutWave}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), 196608u) << "long enough not to be read whole";
+        const std::string file = dir.file(c.name);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+        auto whole = read(c.bytes);
+        auto fromFile = readSoundFileInfo(file);
+        ASSERT_TRUE(whole && fromFile);
+        EXPECT_EQ(fromFile->frames, whole->frames);
+        EXPECT_EQ(fromFile->sampleRate, whole->sampleRate);
+        EXPECT_EQ(fromFile->channels, whole->channels);
+    }
+    EXPECT_DOUBLE_EQ(readSoundFileInfo(dir.file("ten.wav"))->duration(), 10.0);
+    EXPECT_DOUBLE_EQ(readSoundFileInfo(dir.file("cut.wav"))->duration(), 5.0);
 }
 
 }  // namespace

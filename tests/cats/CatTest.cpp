@@ -86,7 +86,7 @@ TEST_F(CatAccessors, PortraitAndGiftPicture) {
     ASSERT_TRUE(ordinary.getImage());
     EXPECT_EQ(ordinary.getImage()->path, "Images/Cats/Tabby/default");
     ASSERT_TRUE(guest.getImage());
-    EXPECT_EQ(guest.getImage()->width, 360);
+    EXPECT_EQ(guest.getImage()->width(), 360);
     EXPECT_EQ(ordinary.getGiftItem(), nullptr);
     ASSERT_TRUE(guest.getGiftItem());
     EXPECT_EQ(guest.getGiftItem()->path, "Images/Gifts/FishItem");

@@ -46,7 +46,8 @@ TEST_F(CatViewTest, HatsSitWhereThePoseHasAFixAndNowhereElse) {
             EXPECT_EQ(shown(hat), c.hat);
             EXPECT_NEAR(hat->node().position().x, c.at->x, 1e-4);
             EXPECT_NEAR(hat->node().position().y, c.at->y, 1e-4);
-            EXPECT_EQ(hat->node().size(), (Vec2{float(hat->sprite()->width), float(hat->sprite()->height)}));
+            EXPECT_EQ(hat->node().size(),
+                      (Vec2{float(hat->sprite()->width()), float(hat->sprite()->height())}));
         } else {
             EXPECT_EQ(shown(hat), "");
             EXPECT_EQ(hat->node().position(), (Vec2{0, 0}));

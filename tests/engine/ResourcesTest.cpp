@@ -72,8 +72,8 @@ TEST_F(ResourcesFixture, SpritesResolveByPathWithOrWithoutExtension) {
     EXPECT_EQ(bowl->name, "Bowl1");
     EXPECT_EQ(bowl->path, "Images/Bowls/Bowl1");
     EXPECT_EQ(bowl->size(), (Vec2{90, 40}));
-    EXPECT_EQ(res.sprite("Images/Bowls/Bowl1.png")->width, 90);
-    EXPECT_EQ(res.sprite("Images/Gifts/Box")->height, 20);
+    EXPECT_EQ(res.sprite("Images/Bowls/Bowl1.png")->width(), 90);
+    EXPECT_EQ(res.sprite("Images/Gifts/Box")->height(), 20);
     EXPECT_EQ(res.sprite("Images/Bowls/Bowl1"), bowl);  // cached
 }
 
@@ -97,7 +97,7 @@ TEST_F(ResourcesFixture, PictureSheetListsAFolderOrAListFile) {
     auto listed = res.sheet("Images/Cats/Tabby/Animation_1");
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->name, "Static");
-    EXPECT_EQ(listed[0]->width, 12);
+    EXPECT_EQ(listed[0]->width(), 12);
     EXPECT_EQ(listed[1]->name, "Back_1");
 }
 

@@ -72,7 +72,7 @@ TEST_F(TemplateFixture, InstantiatesTreeWithLayoutWidgetsAndResolvedReferences) 
     EXPECT_EQ(panel->worldRect(), (Rect{{300, 400}, {400, 300}}));
     auto* img = panel->getComponent<Image>();
     ASSERT_TRUE(img->hasSprite());
-    EXPECT_EQ(img->sprite()->width, 400);
+    EXPECT_EQ(img->sprite()->width(), 400);
     EXPECT_EQ(img->color(), (Color{1, 0.5f, 0.5f, 0.8f}));
     EXPECT_FLOAT_EQ(CanvasGroup::effectiveAlpha(*dialog->findPath("Panel/Close")), 0.5f);
     Node* close = dialog->findPath("Panel/Close");

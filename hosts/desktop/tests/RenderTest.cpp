@@ -226,7 +226,7 @@ TEST_F(RenderTest, MissingPictureIsACheckerBoxReportedOnce) {
     ghost->name = "Ghost";
     ghost->path = "Images/Ghost";
     ghost->file = dir.file("Images/Ghost.svg");
-    ghost->width = ghost->height = 64;
+    ghost->setSize(64, 64);
     open([&](Node& root) { boxAt(root, "Ghost", 0, 0, 128, 128).addComponent<Image>(ghost); });
     draw();
     draw();
@@ -246,7 +246,18 @@ TEST_F(RenderTest, ACutShortSvgIsReportedAndNotTakenForAPicture) {
     EXPECT_FALSE(SdlImageInfoSource().read(dir.file("Images/Cut.svg")).has_value());
     EXPECT_TRUE(logs.contains("not a whole SVG document")) << "said, not drawn as nothing";
     EXPECT_TRUE(logs.contains(dir.file("Images/Cut.svg")));
-    EXPECT_EQ(engine->resources().findSprite("Images/Cut"), nullptr);
+    // A picture's file is read when the picture is first used: the cut one is found, but reads
+    // as unreadable, with no size, and is drawn as the checker box of a missing picture.
+    logs.clear();
+    SpriteRef cut = engine->resources().findSprite("Images/Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->readable());
+    EXPECT_EQ(cut->size(), (Vec2{0, 0}));
+    EXPECT_TRUE(logs.contains("not a whole SVG document"));
+    open([&](Node& root) { boxAt(root, "Cut", 0, 0, 128, 128).addComponent<Image>(cut); });
+    draw();
+    EXPECT_TRUE(near(pixel(10, 10), 0xFF00FFFF, 2));
+    EXPECT_EQ(renderer->pictures().reportedMissing().count("Images/Cut"), 1u);
     EXPECT_TRUE(SdlImageInfoSource().read(dir.file("Images/Disc.svg")).has_value()) << "a whole one still is";
 }
 
@@ -256,9 +267,11 @@ TEST_F(RenderTest, AlphaMaskFromTheDecodedPictureDrivesHitTests) {
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->width, 100);
     EXPECT_EQ(info->height, 100);
-    ASSERT_NE(info->alpha, nullptr);
-    EXPECT_LT(info->alpha->alphaAt(0.02f, 0.02f), 0.01f);
-    EXPECT_GT(info->alpha->alphaAt(0.5f, 0.5f), 0.99f);
+    // The mask is decoded apart from the size, when a hit test first needs it.
+    std::shared_ptr<const AlphaMask> mask = source.readAlpha(dir.file("Images/Disc.svg"));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_LT(mask->alphaAt(0.02f, 0.02f), 0.01f);
+    EXPECT_GT(mask->alphaAt(0.5f, 0.5f), 0.99f);
 
     Image* disc = nullptr;
     open([&](Node& root) {
@@ -279,7 +292,7 @@ TEST_F(RenderTest, AlphaMaskFromTheDecodedPictureDrivesHitTests) {
     ASSERT_TRUE(square.has_value());
     EXPECT_EQ(square->width, 10);
     EXPECT_EQ(square->height, 20);
-    EXPECT_EQ(square->alpha, nullptr);
+    EXPECT_EQ(source.readAlpha(dir.file("Images/Square.svg")), nullptr);
     EXPECT_FALSE(source.read(dir.file("Images/Nothing.png")).has_value());
 }
 

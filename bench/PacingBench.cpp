@@ -1,0 +1,69 @@
+// How often the desktop host wakes up and paints with 0, 1, 5 and 8 cats seated in a furnished
+// room: its frame pacer and its picture comparison driven on the stepped clock, ten seconds of
+// play per run, nothing drawn for real. A seated cat changes its pose a few times a second; the
+// host should wake and paint about that often, not at the full frame rate.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "bench/FurnishedRoom.h"
+#include "game/catview/CatImage.h"
+#include "hosts/desktop/FramePacer.h"
+#include "render/DrawList.h"
+
+namespace pawvilla {
+namespace {
+
+using bench::FurnishedRoom;
+
+constexpr double kPlaySeconds = 10;
+
+void BM_HostPacingSeatedCats(benchmark::State& state) {
+    const int cats = int(state.range(0));
+    auto room = std::make_unique<FurnishedRoom>(cats);
+    const size_t views = room->engine->findObjectsOfType<CatImage>().size();
+    if (views != size_t(cats)) {
+        state.SkipWithError((std::to_string(views) + " cats are shown, not " + std::to_string(cats)).c_str());
+        return;
+    }
+    const Letterbox box = Letterbox::fit({1080, 1920}, 540, 960);
+    int frames = 0, paints = 0;
+    for (auto _ : state) {
+        FramePacer pacer(60);
+        uint64_t shown = 0;
+        double t = 0, last = 0;
+        frames = paints = 0;
+        while (t < kPlaySeconds) {
+            room->engine->frame(float(t - last));
+            last = t;
+            ++frames;
+            const uint64_t signature = buildDrawList(room->engine->roots(), box).signature();
+            const bool changed = frames == 1 || signature != shown;
+            shown = signature;
+            if (changed) ++paints;
+            FramePacer::Frame f;
+            f.pictureChanged = changed;
+            f.wokeOnTime = room->engine->lastFrameWokeOnTime();
+            f.nextTimedWake = room->engine->secondsUntilTimedWake();
+            pacer.frameDone(t, f);
+            // The host sleeps at least a millisecond (its event wait counts in those).
+            const double wait = std::max(pacer.waitSeconds(t), 0.001);
+            t += wait;
+            room->clock->advance(TimeSpan::fromSeconds(wait));
+        }
+    }
+    state.counters["wakeups/s"] = frames / kPlaySeconds;
+    state.counters["paints/s"] = paints / kPlaySeconds;
+    state.counters["cats"] = double(views);
+}
+BENCHMARK(BM_HostPacingSeatedCats)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pawvilla
