@@ -281,14 +281,16 @@ struct House {
         GameState::resetContext();
     }
 
-    // A player of a month: tutorial done, the room and its extension furnished for eight cats
-    // and more, both bowls holding the dearest food.
+    // A player of two months: tutorial done, the room and its extension furnished for eight cats
+    // and more, both bowls holding the dearest food. (A first launch within the longest absence
+    // would replay the player's first days, when the cats are let in a few at a time and most
+    // generation times find none that may come: 317 steps for 30 days away against 239 for 1 to 7.)
     void furnish(KeyValueStore& store) {
         auto previous = platform().store;
         use(std::shared_ptr<KeyValueStore>(&store, [](KeyValueStore*) {}));
         store.setString(Keys::activeLevel, kHouse);
         GameState::setTutorialFinished(true);
-        GameState::setFirstLaunchDate(clock->at.addDays(-30));
+        GameState::setFirstLaunchDate(clock->at.addDays(-60));
         GameState::setSessionNumber(10);
         PrefsCodec::SetStringArray(Keys::expandedLevels, {kHouse});
         PlacedItemContainer items;

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Measures how much processor time an idle level costs: starts pawvilla under Xvfb on a fresh
 # save, accepts the terms, lets the level settle, then reads the process's CPU time from
-# /proc/<pid>/stat over SECONDS seconds (default 30).
-#   hosts/desktop/tools/measure-idle-cpu.sh build/default/hosts/desktop/pawvilla [SECONDS]
+# /proc/<pid>/stat over SECONDS seconds (default 30). With a SAVE it plays on a copy of that save
+# instead (one whose terms are accepted, e.g. a furnished room with cats seated).
+#   hosts/desktop/tools/measure-idle-cpu.sh build/default/hosts/desktop/pawvilla [SECONDS [SAVE]]
 set -euo pipefail
 game=${1:?path to the pawvilla binary}
 seconds=${2:-30}
+save=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-echo "2.5 tap AcceptButton" > "$work/script.txt"
+if [ -n "$save" ]; then
+  cp "$save" "$work/save.db"
+  : > "$work/script.txt"
+else
+  echo "2.5 tap AcceptButton" > "$work/script.txt"
+fi
 
 XDG_DATA_HOME="$work" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   "$0" --save "$1/save.db" --script "$1/script.txt" > "$1/out.txt" 2>/dev/null & game=$!
