@@ -90,6 +90,14 @@ struct FurnishedRoom {
         gameContext().reset();
     }
 
+    // The cats seated on cells (with those the room seats itself, such as a guide cat).
+    size_t seatedViews() const {
+        size_t n = 0;
+        for (CatImage* view : engine->findObjectsOfType<CatImage>())
+            if (view->onCell) ++n;
+        return n;
+    }
+
     void step() {
         clock->stepFrame();
         engine->frame(float(clock->frameSeconds()));

@@ -14,13 +14,15 @@ namespace {
 using bench::FurnishedRoom;
 
 // One room at a time: the game's catalogues and visit records are process-wide, as in the game.
+// The last one is left to the end of the process, whose static state it would outlive.
 FurnishedRoom& room(int cats, bool furnished) {
-    static std::unique_ptr<FurnishedRoom> current;
+    static FurnishedRoom* current = nullptr;
     static int currentCats = -1;
     static bool currentFurnished = false;
     if (!current || currentCats != cats || currentFurnished != furnished) {
-        current.reset();
-        current = std::make_unique<FurnishedRoom>(cats, furnished);
+        delete current;
+        current = nullptr;
+        current = new FurnishedRoom(cats, furnished);
         currentCats = cats;
         currentFurnished = furnished;
     }
@@ -29,9 +31,9 @@ FurnishedRoom& room(int cats, bool furnished) {
 
 void liveFrames(benchmark::State& state, int cats, bool furnished) {
     FurnishedRoom& r = room(cats, furnished);
-    const size_t views = r.engine->findObjectsOfType<CatImage>().size();
-    if (views != size_t(cats)) {
-        state.SkipWithError((std::to_string(views) + " cats are shown, not " + std::to_string(cats)).c_str());
+    const size_t views = r.seatedViews();
+    if (views < size_t(cats)) {
+        state.SkipWithError((std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
         return;
     }
     for (auto _ : state) r.step();

@@ -22,9 +22,9 @@ constexpr double kPlaySeconds = 10;
 void BM_HostPacingSeatedCats(benchmark::State& state) {
     const int cats = int(state.range(0));
     auto room = std::make_unique<FurnishedRoom>(cats);
-    const size_t views = room->engine->findObjectsOfType<CatImage>().size();
-    if (views != size_t(cats)) {
-        state.SkipWithError((std::to_string(views) + " cats are shown, not " + std::to_string(cats)).c_str());
+    const size_t views = room->seatedViews();
+    if (views < size_t(cats)) {
+        state.SkipWithError((std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
         return;
     }
     const Letterbox box = Letterbox::fit({1080, 1920}, 540, 960);

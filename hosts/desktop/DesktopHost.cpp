@@ -627,6 +627,8 @@ int DesktopRun::run() {
     DrawList list;
     DesktopInput::Outcome pending;
     int exitCode = 0;
+    // How hard the run worked, for the log: a still room should wake and paint rarely.
+    int64_t frames = 0, paints = 0;
 
     while (true) {
         DesktopInput::Outcome ev = pending;
@@ -668,6 +670,7 @@ int DesktopRun::run() {
             continue;
         }
 
+        ++frames;
         const double step = std::clamp(t0 - last, 0.0, kMaxFrameSeconds);
         const float dt = recorder_ ? replay::recordableStep(step) : float(step);
         last = t0;
@@ -688,6 +691,7 @@ int DesktopRun::run() {
         const bool changed = !shown || signature != shownSignature || ev.redraw || ev.resized;
         if (changed) {
             paintAndPresent(list);
+            ++paints;
             shownSignature = signature;
             shown = true;
         }
@@ -711,6 +715,10 @@ int DesktopRun::run() {
             wait = std::max(0.0, double(replayer_->lastStep()) / options_.speed - (secondsNow() - t0));
         waitForEvents(wait, pending);
     }
+    const double ran = secondsNow() - start;
+    if (ran > 0)
+        log::info("frames: " + std::to_string(frames) + " run and " + std::to_string(paints) +
+                  " painted in " + std::to_string(int(ran)) + " s");
     shutDown();
     return exitCode;
 }

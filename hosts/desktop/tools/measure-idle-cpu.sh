@@ -18,7 +18,7 @@ else
 fi
 
 XDG_DATA_HOME="$work" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-  "$0" --save "$1/save.db" --script "$1/script.txt" > "$1/out.txt" 2>/dev/null & game=$!
+  "$0" $PAWVILLA_MEASURE_ARGS --save "$1/save.db" --script "$1/script.txt" > "$1/out.txt" 2>/dev/null & game=$!
   sleep 8
   ticks=$(getconf CLK_TCK)
   cpu() { awk "{ print \$14 + \$15 }" /proc/$game/stat; }
