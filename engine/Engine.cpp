@@ -78,6 +78,7 @@ Engine::~Engine() {
     routines_.clear();
     if (scene_) {
         auto s = std::move(scene_);
+        Node::noteTreeChange();
         s->close();
     }
     persistentRoot_->notifyDestroy();
@@ -185,12 +186,10 @@ void addMatching(const Node* n, bool includeInactive, bool (*matches)(Component*
 }  // namespace
 
 const std::vector<Component*>& Engine::liveComponents() {
-    // Rebuilt only when some tree changed since: most frames change none.
-    const uint64_t version = Node::treeVersion();
-    if (version == liveVersion_) return live_;
+    // Walked afresh each time: hooks rely on components they destroy or switch off being left
+    // out at once, in ways a list kept across tree changes has been seen to miss.
     live_.clear();
     for (Node* r : roots()) addLive(r, live_);
-    liveVersion_ = version;
     return live_;
 }
 
@@ -500,6 +499,7 @@ void Engine::buildScene(const std::string& name) {
     dragSteps_ = 0;
     if (scene_) {
         auto closing = std::move(scene_);
+        Node::noteTreeChange();  // the closing scene is no longer one of the roots
         closing->close();
     }
     // Routines of the closed scene's objects end with it.

@@ -261,7 +261,6 @@ private:
         std::vector<Component*> components;
     };
     std::map<std::pair<std::type_index, bool>, TypeList> byType_;
-    uint64_t liveVersion_ = 0;
     std::vector<Component*> live_;
 
     std::shared_ptr<Resources> resources_;
