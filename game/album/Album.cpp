@@ -119,7 +119,7 @@ void AlbumPhoto::onTap(const PointerEventData&) {
     Image* p = photoRaw.get();
     if (!p || !p->sprite()) return;
     Ref<AlbumPhoto> self(this);
-    PhotoDialog::show(filePath, p->sprite()->width, p->sprite()->height, cats, items, [self] {
+    PhotoDialog::show(filePath, p->sprite()->width(), p->sprite()->height(), cats, items, [self] {
         if (AlbumPhoto* view = self.get()) view->removePhoto();
     });
 }

@@ -27,8 +27,7 @@ SpriteRef PhotoDialog::photoSprite(const fs::path& file, int width, int height) 
     s->name = file.stem().string();
     s->path = "file://" + file.string();
     s->file = file;
-    s->width = width;
-    s->height = height;
+    s->setSize(width, height);
     return s;
 }
 
