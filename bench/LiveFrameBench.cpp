@@ -33,7 +33,8 @@ void liveFrames(benchmark::State& state, int cats, bool furnished) {
     FurnishedRoom& r = room(cats, furnished);
     const size_t views = r.seatedViews();
     if (views < size_t(cats)) {
-        state.SkipWithError((std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
+        state.SkipWithError(
+            (std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
         return;
     }
     for (auto _ : state) r.step();

@@ -24,7 +24,8 @@ void BM_HostPacingSeatedCats(benchmark::State& state) {
     auto room = std::make_unique<FurnishedRoom>(cats);
     const size_t views = room->seatedViews();
     if (views < size_t(cats)) {
-        state.SkipWithError((std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
+        state.SkipWithError(
+            (std::to_string(views) + " cats are seated, not " + std::to_string(cats)).c_str());
         return;
     }
     const Letterbox box = Letterbox::fit({1080, 1920}, 540, 960);
