@@ -173,6 +173,9 @@ void AdController::showRewardedVideo() {
         if (!once->rewarded.exchange(true)) h->rwEarn = true;
     };
     ad->show(std::move(callbacks));
+    // The next one loads while this one plays: what follows a watched video (the offer of one
+    // more) needs a video ready the moment this one closes.
+    loadRewarded();
 }
 
 void AdController::step(float dt) {

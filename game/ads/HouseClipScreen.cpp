@@ -10,7 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/audio/MainMusic.h"
+#include "game/ui/BackKeyChain.h"
 #include "game/ui/ScreenKit.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -104,10 +106,24 @@ HouseClip& buildHouseClip(Node& parent, const AdClip& clip) {
         iconButton(root, "AdCloseButton", "", {0.9f, 0.955f}, 0.11f, "Images/Service/btn_close", kit::rose);
     close.node().setActive(false);
     c.closeButton = &close;
+
+    // Escape is the close control's twin: it closes the clip once the control shows (a video
+    // closed then has been watched and pays), and until then it is swallowed, so that it neither
+    // closes a dialog under the card nor leaves the screen.
+    BackKeyPanel& back = root.addComponent<BackKeyPanel>();
+    back.overDialogs = true;
+    back.onBack = [clip = Ref<HouseClip>(&c)] {
+        if (HouseClip* h = clip.get()) h->closeByBackKey();
+        return true;
+    };
     return c;
 }
 
 void HouseClip::start() {
+    // The card covers the room's interface: queued dialogs (a gift, a hint) wait until it closes
+    // rather than come up over it.
+    holdDialogs_ =
+        DialogManager::setBusyProbe(DialogManager::BusyReason::InterfaceHidden, [] { return true; });
     if (Button* b = closeButton.get())
         click_ = b->onClick.subscribe([this] {
             if (MainMusic* music = MainMusic::instance()) music->playClickButton(0.6f);
@@ -155,6 +171,12 @@ void HouseClip::close() {
     node().destroy();
 }
 
+void HouseClip::closeByBackKey() {
+    if (!closable()) return;
+    if (MainMusic* music = MainMusic::instance()) music->playClickButton(0.6f);
+    close();
+}
+
 void HouseClip::report() {
     if (reported_) return;
     reported_ = true;
@@ -163,6 +185,7 @@ void HouseClip::report() {
 
 // Taken off screen some other way (the scene changed): the service still hears of it.
 void HouseClip::onDestroy() {
+    holdDialogs_.reset();
     report();
 }
 

@@ -37,6 +37,8 @@ public:
 
     bool closable() const { return elapsed >= clip.closableAfterSeconds; }
     void close();
+    // Escape: what the close control does, once it shows; nothing before.
+    void closeByBackKey();
 
     void start() override;
     void update(float dt) override;
@@ -46,6 +48,7 @@ private:
     void refresh();
     void report();
     Subscription click_;
+    Subscription holdDialogs_;
     int shownSeconds_ = -1;
     int shownTagline_ = -1;
     bool reported_ = false;

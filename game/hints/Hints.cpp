@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Templates.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
@@ -13,6 +15,8 @@
 #include "game/data/notifications/NotificationPlanner.h"
 #include "game/hints/HintsHooks.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/LevelsSaleButton.h"
+#include "game/shop/InteriorShop.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -186,7 +190,12 @@ bool HintInteriorSale::currentCondition(double) {
 
 void HintInteriorSale::postProcessDialog() {
     GameState::setEventTime(Keys::Events::interiorsSale, now());
-    // The room shop's list reads the sale time when it is next drawn.
+    // The sale shows at once: the room-shop button of the room takes its countdown badge, and a
+    // room shop on screen draws its pages again with the sale prices.
+    Engine& e = engine();
+    if (Node* rooms = e.find("RoomsButton"); rooms && !rooms->findDescendant("LevelsSaleButton"))
+        LevelsSaleButton::attachTo(*rooms);
+    for (InteriorShop* shop : e.findObjectsOfType<InteriorShop>()) shop->renderLevels();
 }
 
 namespace {

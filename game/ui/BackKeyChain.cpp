@@ -20,6 +20,9 @@ bool shown(const T* c) {
 bool closeTopmostForBackKey() {
     Engine* e = Engine::instance();
     if (!e) return false;
+    const auto panels = e->findObjectsOfType<BackKeyPanel>();
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+        if ((*it)->overDialogs && shown(*it) && (*it)->onBack && (*it)->onBack()) return true;
     for (Dropdown* d : e->findObjectsOfType<Dropdown>())
         if (shown(d) && d->isExpanded()) {
             d->hide();
@@ -32,9 +35,8 @@ bool closeTopmostForBackKey() {
             (*it)->closeByBackKey();
             return true;
         }
-    const auto panels = e->findObjectsOfType<BackKeyPanel>();
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        if (shown(*it) && (*it)->onBack && (*it)->onBack()) return true;
+        if (!(*it)->overDialogs && shown(*it) && (*it)->onBack && (*it)->onBack()) return true;
     return false;
 }
 

@@ -22,6 +22,8 @@ void LocalizedText::start() {
 }
 
 void LocalizedText::apply() {
+    // No key: the text is the code's to set (a countdown, a number).
+    if (key.empty()) return;
     if (Text* text = node().getComponent<Text>()) text->setText(platform().localization->text(key));
 }
 

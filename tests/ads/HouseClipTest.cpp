@@ -4,9 +4,15 @@
 
 #include "engine/Button.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "game/ads/AdController.h"
 #include "game/ads/HouseClipScreen.h"
+#include "game/data/BackKeyHooks.h"
 #include "game/data/GameState.h"
+#include "game/menus/GlobalPauseListener.h"
+#include "game/ui/BackKeyChain.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/PopUpMessage.h"
 #include "platform/real/HouseClipAds.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -114,6 +120,68 @@ TEST_F(HouseClipInGame, AnInterstitialClipMayBeClosedAfterFiveSeconds) {
     run(1.5);
     EXPECT_FALSE(shown("HouseClip"));
     EXPECT_TRUE(controller().isInterstitialLoaded()) << "the next one came";
+}
+
+// Escape is the close control's twin: while the control is hidden it is swallowed (the room is not
+// left, nothing under the card reacts, nothing is paid), and once the control shows it closes
+// the clip, which then pays as the control would. Queued dialogs wait for the card to go.
+TEST_F(HouseClipInGame, EscapeClosesAClipOnlyOnceItMayBeClosedAndPaysAsItsCloseControlDoes) {
+    platform().ads = std::make_shared<HouseClipAds>();
+    settings({{"RewardedWheel", "false"}});
+    registerBackKeyChain();
+    int leftTheRoom = 0;
+    backKeyHooks().atLevel = [&] { ++leftTheRoom; };
+    GameState::setLevel("Room");
+    openRoom();
+    engine->currentScene()->root().createChild("GlobalPauseListener").addComponent<GlobalPauseListener>();
+    auto escape = [&] {
+        engine->backKey();
+        frame();
+        frame();
+    };
+    run(1.5);
+    const int gold = GameState::getGold();
+    tap("VideoButton");
+    run(0.5);
+    ASSERT_TRUE(shown("HouseClip"));
+    DialogManager::instance()->showMessage("Gifts are waiting", "Test", false);
+
+    // Escape about 1, 8 and 14 seconds into the clip.
+    for (double wait : {0.5, 7.0, 6.0}) {
+        run(wait);
+        escape();
+        EXPECT_TRUE(shown("HouseClip")) << "Escape after another " << wait << " s";
+    }
+    EXPECT_EQ(leftTheRoom, 0);
+    EXPECT_EQ(engine->currentSceneName(), "Room");
+    EXPECT_EQ(engine->findObjectOfType<PopUpMessage>(), nullptr) << "no dialog comes up over the card";
+    EXPECT_EQ(GameState::getGold(), gold);
+
+    run(1.0);
+    ASSERT_TRUE(shown("AdCloseButton"));
+    escape();
+    run(0.5);
+    EXPECT_FALSE(shown("HouseClip"));
+    EXPECT_EQ(GameState::getGold(), gold + 2);
+    EXPECT_EQ(leftTheRoom, 0) << "the key went to the clip";
+    run(1.5);
+    EXPECT_NE(engine->findObjectOfType<PopUpMessage>(), nullptr)
+        << "the queued dialog, once the card is gone";
+
+    // An interstitial: Escape closes it after its five seconds, and the next one loads.
+    if (PopUpMessage* m = engine->findObjectOfType<PopUpMessage>()) m->close();
+    run(1.5);
+    ASSERT_TRUE(controller().isInterstitialLoaded());
+    controller().showInterstitial();
+    run(3.0);
+    escape();
+    EXPECT_TRUE(shown("HouseClip"));
+    run(2.5);
+    escape();
+    run(1.5);
+    EXPECT_FALSE(shown("HouseClip"));
+    EXPECT_TRUE(controller().isInterstitialLoaded());
+    EXPECT_EQ(leftTheRoom, 0);
 }
 
 }  // namespace
