@@ -2,7 +2,8 @@
 """Cold start to the first level frame, for the headless and the offscreen desktop game.
 
 Each run starts the program on a save whose terms are accepted and whose level is furnished,
-under strace, and reads from the trace when the level was on screen:
+under strace (stopping only at the calls traced, through seccomp, so the tracer adds little to the
+time), and reads from the trace when the level was on screen:
   - desktop (`pawvilla --offscreen`): the first sleep of the main thread after it printed
     "scene <level>", that is once the level's first frame is painted;
   - headless (`pawvilla-cli run`): the line "scene <level>" (nothing is painted).
@@ -34,7 +35,7 @@ def trace(command, env, calls):
     with tempfile.NamedTemporaryFile(suffix=".trace", delete=False) as out:
         path = out.name
     try:
-        subprocess.run(["strace", "-f", "-tt", "-e", "trace=" + calls, "-o", path] + command, env=env,
+        subprocess.run(["strace", "--seccomp-bpf", "-f", "-tt", "-e", "trace=" + calls, "-o", path] + command, env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=False)
         with open(path, errors="replace") as f:
             return f.read().splitlines()

@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 
 #include "base/Log.h"
 #include "platform/SoundFile.h"
@@ -54,6 +56,16 @@ public:
     Voice(SdlAudio& owner, int channel) : owner_(owner), channel_(channel) {}
 
     void play(const AudioClip& clip, float volume, bool loop) override {
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        waiting_.reset();
+        if (owner_.open_ && owner_.decoding(clip.id)) {
+            // Starts once its sound is decoded; until then it counts as playing.
+            if (owner_.open_) Mix_HaltChannel(channel_);
+            volume_ = std::clamp(volume, 0.0f, 1.0f);
+            applyVolume();
+            waiting_ = Waiting{clip.id, clip.path, loop, false};
+            return;
+        }
         Mix_Chunk* c = owner_.open_ ? owner_.chunk(clip.id) : nullptr;
         if (!c) {
             stop();
@@ -61,28 +73,43 @@ public:
         }
         volume_ = std::clamp(volume, 0.0f, 1.0f);
         applyVolume();
-        if (Mix_PlayChannel(channel_, c, loop ? -1 : 0) < 0 && !reportedFailure_) {
-            reportedFailure_ = true;
-            log::warning("audio: cannot play " + clip.path + ": " + Mix_GetError());
-        }
+        start(c, clip.path, loop);
     }
 
     void stop() override {
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        waiting_.reset();
         if (owner_.open_) Mix_HaltChannel(channel_);
     }
 
     // The mixer counts a paused channel as playing.
-    bool isPlaying() const override { return owner_.open_ && Mix_Playing(channel_) != 0; }
+    bool isPlaying() const override {
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        return waiting_ || (owner_.open_ && Mix_Playing(channel_) != 0);
+    }
 
     void pause() override {
-        if (isPlaying()) Mix_Pause(channel_);
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        if (waiting_)
+            waiting_->paused = true;
+        else if (isPlaying())
+            Mix_Pause(channel_);
     }
     void resume() override {
-        if (isPaused()) Mix_Resume(channel_);
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        if (waiting_)
+            waiting_->paused = false;
+        else if (isPaused())
+            Mix_Resume(channel_);
     }
-    bool isPaused() const override { return isPlaying() && Mix_Paused(channel_) != 0; }
+    bool isPaused() const override {
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
+        if (waiting_) return waiting_->paused;
+        return isPlaying() && Mix_Paused(channel_) != 0;
+    }
 
     void setVolume(float volume) override {
+        std::lock_guard<std::recursive_mutex> lock(owner_.mutex_);
         volume_ = std::clamp(volume, 0.0f, 1.0f);
         applyVolume();
     }
@@ -93,11 +120,36 @@ public:
         Mix_Volume(channel_, int(std::lround(v * MIX_MAX_VOLUME)));
     }
 
+    // The sound this voice waits for is decoded (null: it could not be); called under the lock.
+    void soundReady(int id, Mix_Chunk* c) {
+        if (!waiting_ || waiting_->clip != id) return;
+        const Waiting w = *waiting_;
+        waiting_.reset();
+        if (!c) return;
+        start(c, w.path, w.loop);
+        if (w.paused) Mix_Pause(channel_);
+    }
+
 private:
+    void start(Mix_Chunk* c, const std::string& path, bool loop) {
+        if (Mix_PlayChannel(channel_, c, loop ? -1 : 0) < 0 && !reportedFailure_) {
+            reportedFailure_ = true;
+            log::warning("audio: cannot play " + path + ": " + Mix_GetError());
+        }
+    }
+
+    struct Waiting {
+        int clip = -1;
+        std::string path;
+        bool loop = false;
+        bool paused = false;
+    };
+
     SdlAudio& owner_;
     int channel_;
     float volume_ = 1.0f;
     bool reportedFailure_ = false;
+    std::optional<Waiting> waiting_;
 };
 
 SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(std::move(assetsRoot)) {
@@ -137,6 +189,9 @@ SdlAudio::SdlAudio(std::string assetsRoot, std::size_t oneShotVoices) : root_(st
 }
 
 SdlAudio::~SdlAudio() {
+    // A sound still decoding is waited for: its thread needs the mixer open.
+    for (std::thread& t : decoders_)
+        if (t.joinable()) t.join();
     if (open_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
@@ -150,14 +205,37 @@ SdlAudio::~SdlAudio() {
     }
 }
 
+namespace {
+
+// Sounds this long or compressed take a while to decode; they decode on a thread of their own.
+bool decodesSlowly(const std::string& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    const std::string ext = std::filesystem::path(file).extension().string();
+    return !ec && (size > 512 * 1024 || (ext != ".wav" && ext != ".WAV"));
+}
+
+}  // namespace
+
 AudioClip SdlAudio::load(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
 
     AudioClip clip;
     clip.path = path;
     if (open_) {
         if (auto file = findSoundFile(root_, path)) {
-            if (Mix_Chunk* c = Mix_LoadWAV(file->c_str())) {
+            std::optional<SoundFileInfo> info;
+            if (decodesSlowly(*file)) info = readSoundFileInfo(*file);
+            if (info) {
+                clip.id = int(chunks_.size());
+                clip.duration = info->duration();
+                chunks_.push_back(nullptr);
+                decoding_.resize(chunks_.size(), false);
+                decoding_[std::size_t(clip.id)] = true;
+                const int id = clip.id;
+                decoders_.emplace_back([this, id, f = *file] { decoded(id, Mix_LoadWAV(f.c_str()), f); });
+            } else if (Mix_Chunk* c = Mix_LoadWAV(file->c_str())) {
                 Mix_VolumeChunk(c, chunkVolume_);
                 clip.id = int(chunks_.size());
                 chunks_.push_back(c);
@@ -172,6 +250,23 @@ AudioClip SdlAudio::load(const std::string& path) {
     }
     clips_[path] = clip;  // failures too, so they are reported once
     return clip;
+}
+
+// On the decoding thread: hands the sound over and starts the voices that wait for it.
+void SdlAudio::decoded(int id, Mix_Chunk* c, const std::string& file) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (c)
+        Mix_VolumeChunk(c, chunkVolume_);
+    else
+        log::warning("audio: cannot load " + file + ": " + Mix_GetError());
+    chunks_[std::size_t(id)] = c;
+    decoding_[std::size_t(id)] = false;
+    music_->soundReady(id, c);
+    for (auto& v : oneShots_) v->soundReady(id, c);
+}
+
+bool SdlAudio::decoding(int id) const {
+    return id >= 0 && std::size_t(id) < decoding_.size() && decoding_[std::size_t(id)];
 }
 
 Mix_Chunk* SdlAudio::chunk(int id) const {
@@ -203,6 +298,7 @@ void SdlAudio::setMuted(bool muted) {
 }
 
 void SdlAudio::applyVolumes() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     music_->applyVolume();
     for (auto& v : oneShots_) v->applyVolume();
 }

@@ -2,10 +2,16 @@
 // The desktop's sound output through SDL_mixer. Every voice owns one mixer channel, so a
 // voice is playing exactly while its channel is. Without a sound device, or for a file that
 // cannot be loaded, it says so once in the log and stays silent.
+//
+// A long compressed sound (the music) decodes on a thread of its own, so the game does not wait
+// for it at start: its length comes from the file's header, and a voice asked to play it before
+// it is ready counts as playing and starts once it is.
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -40,6 +46,8 @@ private:
     class Voice;
     void applyVolumes();
     Mix_Chunk* chunk(int id) const;
+    bool decoding(int id) const;
+    void decoded(int id, Mix_Chunk* chunk, const std::string& file);
 
     std::string root_;
     bool subsystemStarted_ = false;
@@ -49,7 +57,12 @@ private:
     int bytesPerSample_ = 0;
     std::unique_ptr<Voice> music_;
     std::vector<std::unique_ptr<Voice>> oneShots_;
-    std::vector<Mix_Chunk*> chunks_;          // by clip id
+    std::vector<Mix_Chunk*> chunks_;  // by clip id
+    std::vector<bool> decoding_;      // by clip id: still on its decoding thread
+    std::vector<std::thread> decoders_;
+    // Guards the chunks, what is still decoding and the voices waiting for it; voices take it
+    // for every call, the decoding threads when they hand their sound over.
+    mutable std::recursive_mutex mutex_;
     std::map<std::string, AudioClip> clips_;  // by resource path, failures included
     float master_ = 1.0f;
     bool muted_ = false;

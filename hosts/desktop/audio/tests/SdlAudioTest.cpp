@@ -51,7 +51,7 @@ TEST(SdlAudio, PlaysOurSoundsOnMixerChannels) {
     ASSERT_TRUE(click.valid());
     ASSERT_TRUE(music.valid());
     EXPECT_NEAR(click.duration, 0.05, 0.002);
-    EXPECT_NEAR(music.duration, 40.0, 0.01);  // the Ogg Vorbis track decodes whole
+    EXPECT_NEAR(music.duration, 40.0, 0.01);  // the Ogg Vorbis track's length, from its last page
 
     audio.musicVoice().play(music, 0.5f, true);
     audio.oneShotVoice(1).play(click, 0.6f, false);
@@ -69,6 +69,41 @@ TEST(SdlAudio, PlaysOurSoundsOnMixerChannels) {
     EXPECT_TRUE(audio.musicVoice().isPlaying());
     audio.musicVoice().stop();
     EXPECT_FALSE(audio.musicVoice().isPlaying());
+}
+
+// The music decodes on its own thread: the start does not wait for it, and a voice asked to play
+// it at once starts on its mixer channel when it is ready, paused if it was paused meanwhile.
+TEST(SdlAudio, MusicAskedForBeforeItIsDecodedStartsOnceItIs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (bool pausedMeanwhile : {false, true}) {
+        SCOPED_TRACE(pausedMeanwhile);
+        SdlAudio audio(PAWVILLA_ASSETS_DIR, 2);
+        ASSERT_TRUE(audio.deviceOpen());
+        const AudioClip music = audio.load("Sounds/music");
+        ASSERT_TRUE(music.valid());
+        AudioVoice& voice = audio.musicVoice();
+        voice.play(music, 0.5f, true);
+        EXPECT_TRUE(voice.isPlaying());
+        if (pausedMeanwhile) voice.pause();
+        EXPECT_EQ(voice.isPaused(), pausedMeanwhile);
+        const Uint32 start = SDL_GetTicks();
+        while (Mix_Playing(0) == 0 && SDL_GetTicks() - start < 10000) SDL_Delay(2);
+        EXPECT_EQ(Mix_Playing(0), 1) << "the music reached its mixer channel";
+        EXPECT_EQ(Mix_Paused(0), pausedMeanwhile ? 1 : 0);
+        EXPECT_TRUE(voice.isPlaying());
+        voice.resume();
+        EXPECT_FALSE(voice.isPaused());
+        voice.stop();
+        EXPECT_FALSE(voice.isPlaying());
+    }
+    // Stopped before it is ready, it stays silent.
+    SdlAudio audio(PAWVILLA_ASSETS_DIR, 2);
+    const AudioClip music = audio.load("Sounds/music");
+    audio.musicVoice().play(music, 0.5f, true);
+    audio.musicVoice().stop();
+    SDL_Delay(300);
+    EXPECT_FALSE(audio.musicVoice().isPlaying());
+    EXPECT_EQ(Mix_Playing(0), 0);
 }
 
 TEST(SdlAudio, AMissingFileIsReportedOnceAndPlaysNothing) {
