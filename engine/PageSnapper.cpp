@@ -24,6 +24,10 @@ void PageSnapper::bind() {
         moving_ = false;
     });
     dragEnded_ = sv->onDragEnded.subscribe([this] { settleAfterDrag(); });
+    Ref<PageSnapper> self(this);
+    sv->setWheelHandler([self](float forward) {
+        if (PageSnapper* s = self.get()) s->onWheel(forward);
+    });
 }
 
 int PageSnapper::pageCount() const {
@@ -98,12 +102,34 @@ void PageSnapper::settleAfterDrag() {
     goToPage(target, true);
 }
 
+void PageSnapper::onWheel(float forward) {
+    ScrollView* sv = scrollView();
+    if (forward == 0 || !sv || sv->isDragging() || !isLive()) return;
+    const int step = forward > 0 ? 1 : -1;
+    if (sinceWheel_ > kWheelBurstGap || (wheelSum_ != 0 && (wheelSum_ > 0) != (forward > 0))) {
+        wheelSum_ = 0;
+        burstTurned_ = false;
+    }
+    sinceWheel_ = 0;
+    if (std::fabs(forward) >= 1) {
+        // A click of the wheel is a page, however quickly the clicks come.
+        wheelSum_ = 0;
+        goToPage(targetPage_ + step);
+        return;
+    }
+    wheelSum_ += forward;
+    if (burstTurned_ || std::fabs(wheelSum_) < 1) return;
+    burstTurned_ = true;
+    goToPage(targetPage_ + step);
+}
+
 void PageSnapper::start() {
     bind();
 }
 
 void PageSnapper::update(float dt) {
     bind();
+    sinceWheel_ += dt;
     ScrollView* sv = scrollView();
     if (!moving_ || !sv || sv->isDragging()) return;
     float cur = axisPosition();
@@ -115,6 +141,11 @@ void PageSnapper::update(float dt) {
         moving_ = false;
     }
     setAxisPosition(next);
+}
+
+void PageSnapper::onDestroy() {
+    // The scroll view may outlive its pages' snapper: it slides with the wheel again.
+    if (ScrollView* sv = bound_ ? scrollView() : nullptr) sv->setWheelHandler(nullptr);
 }
 
 void PageSnapper::loadFields(FieldReader& f) {

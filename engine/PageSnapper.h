@@ -3,6 +3,10 @@
 // (or stacked, for a vertical snapper). After a drag the view settles on a page; goToPage moves
 // there. The position eases toward the page each frame: the remaining distance shrinks by
 // min(1, transitionSpeed * dt) per frame, so 100 at 60 frames per second is instant.
+//
+// The mouse wheel turns whole pages, as a swipe does: each notch one page. Smaller steps (a
+// touchpad, a smooth wheel) add up within a burst, which turns one page once they make a notch
+// and nothing more until the wheel rests for kWheelBurstGap or turns the other way.
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -40,8 +44,13 @@ public:
     // The normalised position (on the paging axis) that shows page `page`.
     float positionOfPage(int page) const;
 
+    static constexpr float kWheelBurstGap = 0.25f;  // seconds
+    // The wheel moved by `forward` notches (positive: on to the next page).
+    void onWheel(float forward);
+
     void start() override;
     void update(float dt) override;
+    void onDestroy() override;
     void loadFields(FieldReader& f) override;
 
 private:
@@ -61,6 +70,9 @@ private:
     float dragStartPosition_ = 0;
     float transitionSpeed_ = DefaultTransitionSpeed;
     float swipeThreshold_ = 0.1f;
+    float wheelSum_ = 0;  // the steps of this burst so far
+    bool burstTurned_ = false;
+    float sinceWheel_ = kWheelBurstGap + 1;
 };
 
 }  // namespace pawvilla

@@ -119,6 +119,10 @@ void ScrollView::onScroll(const PointerEventData& e) {
     // Wheel towards the user (negative y) and tilt to the right scroll forward: down the
     // content, or along it to the right. The content moves the other way.
     Vec2 w = e.delta;
+    if (wheelHandler_) {
+        wheelHandler_(std::fabs(w.y) >= std::fabs(w.x) ? -w.y : w.x);
+        return;
+    }
     if (horizontal_ && vertical_) {
         scrollBy(Vec2{-w.x, -w.y} * scrollSensitivity_);
         return;

@@ -5,6 +5,8 @@
 //
 // Layout: the viewport (the scroll view's own node unless another is set) clips its children;
 // the content is a descendant of the viewport whose position the scroll view moves.
+#include <functional>
+
 #include "base/Event.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -41,6 +43,11 @@ public:
     float scrollSensitivity() const { return scrollSensitivity_; }
     void setScrollSensitivity(float s) { scrollSensitivity_ = s; }
 
+    // A paged view turns whole pages with the wheel instead of sliding: while a handler is set,
+    // the wheel's forward amount (positive: down the content, or along it to the right; one per
+    // notch) goes to it and the content stays where it is.
+    void setWheelHandler(std::function<void(float forward)> h) { wheelHandler_ = std::move(h); }
+
     // Moves the content by `delta` in viewport units along the enabled axes, clamped.
     void scrollBy(Vec2 delta);
     bool isDragging() const { return dragging_; }
@@ -70,6 +77,7 @@ private:
     float scrollSensitivity_ = 40;
     Vec2 dragStartContentMin_;
     Vec2 dragStartPointer_;
+    std::function<void(float)> wheelHandler_;
 };
 
 }  // namespace pawvilla

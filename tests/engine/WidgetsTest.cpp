@@ -141,6 +141,48 @@ TEST(PageSnapperTest, DragSettlesOnAPage) {
     }
 }
 
+TEST(PageSnapperTest, TheWheelTurnsWholePagesAndEndsOnOne) {
+    ScrollSetup s({1600, 300}, 4);
+    s.scroll->setVertical(false);
+    auto& pager = s.viewport->addComponent<PageSnapper>();
+    s.te->frame(0.1f);
+    auto wheel = [&](float y) {
+        s.te->wheel({500, 500}, {0, y});
+        s.te->frame(1.f / 60.f);
+    };
+    auto settle = [&] { s.te.frames(60, 0.1f); };
+
+    // Ten quick clicks towards the player: a page each, up to the last one, and the view comes to
+    // rest on it.
+    for (int i = 0; i < 10; ++i) wheel(-1);
+    EXPECT_EQ(pager.currentPage(), 3);
+    settle();
+    EXPECT_FLOAT_EQ(s.content->position().x, -1200.f);
+    wheel(1);
+    wheel(1);
+    EXPECT_EQ(pager.currentPage(), 1);
+    settle();
+    EXPECT_FLOAT_EQ(s.content->position().x, -400.f);
+
+    // A touchpad's stream of small steps (three notches' worth in half a second) is one page; the
+    // next stream after a rest is the next page, and a reversal within a stream is a new one.
+    for (int i = 0; i < 30; ++i) wheel(-0.1f);
+    EXPECT_EQ(pager.currentPage(), 2);
+    s.te.frames(20, 1.f / 60.f);
+    for (int i = 0; i < 5; ++i) wheel(-0.1f);
+    EXPECT_EQ(pager.currentPage(), 2) << "half a notch turns nothing";
+    for (int i = 0; i < 15; ++i) wheel(0.1f);
+    EXPECT_EQ(pager.currentPage(), 1);
+    settle();
+    EXPECT_FLOAT_EQ(s.content->position().x, -400.f);
+
+    // Without its snapper the view slides with the wheel again.
+    pager.destroy();
+    s.te->frame(0.1f);
+    wheel(-1);
+    EXPECT_FLOAT_EQ(s.content->position().x, -440.f);
+}
+
 TEST(DropdownTest, TapOpensTheListAndChoosingSetsTheValue) {
     TestEngine te;
     Node& root = te.openScene().root();

@@ -436,6 +436,43 @@ TEST_F(ShopListTest, AFilterChangeStartsAtPageOneAndAShorterListNeverShowsAPageP
     EXPECT_EQ(PaginatorLayout::savedPage(), 0);
 }
 
+TEST_F(ShopListTest, TheWheelTurnsWholePagesAndTheCounterFollows) {
+    for (int i = 0; i < 20; ++i)
+        item("Item" + std::to_string(i), "\"priceMoney\": " + std::to_string(10 + i));
+    start();
+    openList(SceneType::Shop, GoodsType::item);
+    PaginatorLayout& pages = *list()->paginator;
+    ASSERT_EQ(pages.pageCount(), 5);
+    PageSnapper* snapper = pages.snapper();
+    ScrollView* scroll = snapper->scrollView();
+    Text* counter = find("PageCounter")->getComponent<Text>();
+    const Vec2 overCards = Engine::centreOf(*find("Pages"));
+    // What is on screen is one page, and the counter names it.
+    auto showsOnePage = [&](int page) {
+        EXPECT_EQ(pages.currentPage(), page);
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), snapper->positionOfPage(page), 1e-3f);
+        EXPECT_EQ(counter->text(), std::to_string(page + 1) + " / 5");
+    };
+
+    // Ten clicks in a row over the cards: one page a click, stopping at the last.
+    for (int i = 0; i < 10; ++i) {
+        engine->wheel(overCards, {0, -1});
+        frames(3);
+        EXPECT_EQ(counter->text(), std::to_string(std::min(i + 2, 5)) + " / 5");
+    }
+    frames(90);
+    showsOnePage(4);
+    engine->wheel(overCards, {0, 1});
+    frames(90);
+    showsOnePage(3);
+    // The page turned to by the wheel is the one the list comes back to.
+    GameState::showScene("OnsenScene", true, false);
+    frame();
+    GameState::returnToPreviousScene();
+    frames(20);
+    EXPECT_EQ(list()->paginator->currentPage(), 3);
+}
+
 TEST_F(ShopListTest, OnlyOneDropDownIsOpenAtATime) {
     catalogue();
     start();
