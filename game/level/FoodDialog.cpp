@@ -232,6 +232,40 @@ void FoodDialog::start() {
     platform().analytics->logEvent("c_opened_pop_up", {{"pop_up", "BowlRefill"}});
 }
 
+namespace {
+
+// The price line as on the shop cards: the coin right before a bold number, the two centred
+// together on the page. Texts are laid out where they are drawn, so the number's width is
+// reckoned from its digits (about 0.6 of the font size each in the game's font); the number
+// starts right after the coin whatever its real width.
+void buildPrice(Node& page, const Bowl& food, Vec2 pageSize) {
+    const std::string amount = priceText(food);
+    Node& price = area(page, "Price", {0.0f, 0.012f}, {1.0f, 0.115f});
+    if (amount.empty()) return;
+    const float height = pageSize.y * (0.115f - 0.012f);
+    const float fontSize = std::round(height * 0.8f);
+    const float coin = height;
+    const float gap = height * 0.12f;
+    const float number = 0.6f * fontSize * float(amount.size());
+    const float left = 0.5f - (coin + gap + number) / 2 / std::max(1.0f, pageSize.x);
+    const float coinRight = left + coin / std::max(1.0f, pageSize.x);
+    const float numberLeft = coinRight + gap / std::max(1.0f, pageSize.x);
+
+    const bool silver = food.getPriceMoney() > 0;
+    Node& icon = area(price, "Currency", {left, 0.0f}, {coinRight, 1.0f});
+    picture(icon, silver ? "Images/Service/icon_money_small" : "Images/Service/icon_purrgems_small", peach)
+        .setPreserveAspect(true);
+    Node& digits = area(price, "Amount", {numberLeft, 0.0f}, {1.0f, 1.0f});
+    Text& label = digits.addComponent<Text>(amount);
+    label.setFontSize(int(fontSize));
+    label.setFontStyle(FontStyle::Bold);
+    label.setColor({0.2f, 0.2f, 0.2f, 1});
+    label.setWrap(false);
+    label.setAlignment(HAlign::Left, VAlign::Middle);
+}
+
+}  // namespace
+
 void FoodDialog::buildPages() {
     Node* content = pagesContent.get();
     if (!content) return;
@@ -260,17 +294,7 @@ void FoodDialog::buildPages() {
         FoodRating& rating = stars.addComponent<FoodRating>();
         rating.buildStars(5);
         rating.setScore(food.score);
-        Node& price = area(page, "Price", {0.3f, 0.01f}, {0.7f, 0.11f});
-        Text& priceLabel = price.addComponent<Text>(priceText(food));
-        priceLabel.setFontSize(40);
-        priceLabel.setColor(cocoa);
-        if (!neverRunsOut(food.id)) {
-            const bool silver = food.getPriceMoney() > 0;
-            Node& icon = area(price, "Currency", {-0.3f, 0.05f}, {0.0f, 0.95f});
-            picture(icon, silver ? "Images/Service/icon_money_small" : "Images/Service/icon_purrgems_small",
-                    peach)
-                .setPreserveAspect(true);
-        }
+        buildPrice(page, food, {width, viewport ? viewport->size().y : width});
     }
 }
 
