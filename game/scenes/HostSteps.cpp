@@ -7,8 +7,30 @@
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/scenes/RunScript.h"
+#include "game/ui/dialogs/HideDialogScript.h"
 
 namespace pawvilla {
+
+namespace {
+
+// Whether a tap on `name` lands on a dialog in front of it that a tap beside its panel closes:
+// what a player does to put such a dialog away.
+bool tapClosesTheDialogInFront(Engine& engine, const std::string& name) {
+    Node* target = engine.find(name);
+    if (!target) return false;
+    const Vec2 point = Engine::centreOf(*target);
+    for (Node* n = engine.hitTest(point); n; n = n->parent()) {
+        HideDialogScript* frame = n->getComponent<HideDialogScript>();
+        if (!frame || !frame->enabled()) continue;
+        if (target == n || target->isDescendantOf(*n)) return false;
+        if (!frame->isDialogReady || frame->destroyOnlyByCloseButton) return false;
+        Node* panel = frame->container.get();
+        return !(panel && panel->containsWorldPoint(point));
+    }
+    return false;
+}
+
+}  // namespace
 
 Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
     switch (step.action) {
@@ -24,7 +46,12 @@ Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step) {
                 engine.tapAt(step.toPoint);
                 return hit ? Engine::TapResult::Delivered : Engine::TapResult::Missed;
             }
-            return engine.tapNode(step.node);
+            {
+                const bool closesDialog = tapClosesTheDialogInFront(engine, step.node);
+                const Engine::TapResult result = engine.tapNode(step.node);
+                return result == Engine::TapResult::Blocked && closesDialog ? Engine::TapResult::Delivered
+                                                                            : result;
+            }
     }
 }
 

@@ -10,7 +10,8 @@ namespace pawvilla {
 
 struct ScriptStep;
 
-// A tap, hold or drag step, through the engine's own input path.
+// A tap, hold or drag step, through the engine's own input path. A tap on a node behind a dialog
+// that closes by a tap beside its panel closes the dialog and counts as done.
 Engine::TapResult performTouchStep(Engine& engine, const ScriptStep& step);
 
 // A type step: the text field is focused and the text typed into it. NotFound when no active

@@ -270,4 +270,13 @@ const char* scriptActionName(ScriptAction action) {
     return "?";
 }
 
+const char* scriptStepsHelp() {
+    return "Timed steps, one a line as '<seconds> <step>': tap <node>, tap <x> <y> (a point of the 1080 x "
+           "1920 "
+           "screen), hold <node> (a long press), drag <node> <x> <y>, drag <node> to <node>, drag <node> "
+           "around <node> <degrees>, type <node> <text>, pause, resume, back, quit, advance <duration> (time "
+           "away while paused: 90s, 15m, 10h, 2d), clock <signed duration> (+3h), reboot (while paused), "
+           "dialog message <key>, dialog confirm <key>";
+}
+
 }  // namespace pawvilla

@@ -81,4 +81,7 @@ private:
 
 const char* scriptActionName(ScriptAction action);
 
+// Every step in one line, for the hosts' --help.
+const char* scriptStepsHelp();
+
 }  // namespace pawvilla

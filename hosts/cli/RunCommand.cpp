@@ -392,9 +392,9 @@ private:
                 commitSave();
                 return true;
             case ScriptAction::Dialog: {
-                mustBeShown();
+                // Queued while the game is away, it shows once the game is back, as on the desktop.
                 std::string why;
-                if (!performDialogStep(step.dialog, &why)) throw CommandFailure(where + "dialog: " + why);
+                if (!performDialogStep(step.dialog, &why)) throw CommandFailure(where + why);
                 break;
             }
         }
@@ -431,10 +431,7 @@ void addRunCommand(CLI::App& app) {
     run->add_option("--for", options->duration,
                     "How long the game runs, e.g. 90s, 15m, 10h, 2d (default: 10s, or until just after the "
                     "script's last step); the run then stops without quitting the game");
-    run->add_option("--script", options->script,
-                    "Steps, one a line: '<seconds> tap <node>|hold <node>|drag <node> <x> <y>|drag <node> to "
-                    "<node>|pause|resume|back|quit|advance "
-                    "<duration>|clock <+|-duration>|reboot|dialog message <key>|dialog confirm <key>'");
+    run->add_option("--script", options->script, scriptStepsHelp());
     run->add_flag("--reboot", options->reboot,
                   "The device has restarted since the save was last used: the uptime starts from zero "
                   "(the clock guard then cannot compare and moves nothing)");

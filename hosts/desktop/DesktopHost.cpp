@@ -511,7 +511,7 @@ DesktopRun::StepOutcome DesktopRun::runStep(const ScriptStep& step) {
         case ScriptAction::Dialog: {
             std::string why;
             if (!performDialogStep(step.dialog, &why)) {
-                std::fprintf(stderr, "pawvilla: %sdialog: %s\n", where.c_str(), why.c_str());
+                std::fprintf(stderr, "pawvilla: %s%s\n", where.c_str(), why.c_str());
                 return StepOutcome::Failed;
             }
             return StepOutcome::Continue;

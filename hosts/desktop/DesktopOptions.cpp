@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "game/scenes/RunScript.h"
+
 namespace pawvilla {
 namespace {
 
@@ -35,12 +37,9 @@ std::optional<int> parseDesktopOptions(int argc, char** argv, DesktopOptions& o)
     app.add_option("--after", o.after, "Seconds of game time before the screenshot (default 3)")
         ->check(kZeroOrMore);
     app.add_option("--run-for", o.runFor, "Quit after this many seconds of game time")->check(kZeroOrMore);
+    // The same steps as pawvilla-cli run; advance needs its stepped clock and is skipped here.
     app.add_option("--script", o.script,
-                   "Timed steps, one per line: '<seconds> tap <node name>', hold <node name> (long press), "
-                   "drag <node> <x> <y>, drag <node> to <node>, pause, resume, back, quit, "
-                   "advance <duration> (time away while paused: 90s, 15m, 10h, 2d), "
-                   "clock <signed duration> (+3h), reboot (while paused), "
-                   "dialog message <key>, dialog confirm <key>");
+                   std::string(scriptStepsHelp()) + " (advance is skipped: the window plays in real time)");
     app.add_flag("--mute", o.mute, "Start silent: no music and no sounds in this run (the settings stay)");
     app.add_option("--scene", o.scene,
                    "Open this scene once start-up is done, as if you went there from the level "

@@ -72,6 +72,29 @@ TEST_F(DialogSteps, ABadDialogStepIsRefusedWithItsLine) {
     auto r = run("1 dialog shout General_16\n");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+
+    // Before start-up there is no dialog host yet: the reason names the step once.
+    r = run("0 dialog message General_16\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("line 1: dialog: this scene has no dialog host"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("dialog: dialog"), std::string::npos) << r.err;
+}
+
+TEST_F(DialogSteps, ADialogQueuedWhileAwayAndATapBesideItAreOrdinarySteps) {
+    ASSERT_EQ(run("1 tap AcceptButton\n4 quit\n").exitCode, 0);
+    // Queued while the game is in the background, as the desktop takes it: it shows on return.
+    auto r = run("1 pause\n1 dialog message General_16\n2 resume\n4 tap OkButton\n6 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dialogLines(r.out), (std::vector<std::string>{"dialog shown message General_16",
+                                                            "dialog closed message General_16"}));
+
+    // A tap on the room's shop button behind the message lands beside its panel and closes it,
+    // as a player puts it away; the next tap reaches the button.
+    r = run("1 dialog message General_16\n3 tap ShopButton\n4 tap ShopButton\n6 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dialogLines(r.out), (std::vector<std::string>{"dialog shown message General_16",
+                                                            "dialog closed message General_16"}));
+    EXPECT_NE(r.out.find("scene ShopScene"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "base/DateTime.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/scenes/RunScript.h"
 #include "platform/LinkOpener.h"
 #include "tests/support/CliProcess.h"
 #include "tests/support/RunProcess.h"
@@ -222,6 +224,15 @@ TEST_F(RunCli, ABadScriptLineIsReportedAndTheSaveIsLeftAlone) {
     EXPECT_NE(r.err.find("wiggle"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
     EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(RunCli, HelpListsEveryStep) {
+    const auto help = cli({"run", "--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    for (int a = 0; a <= int(ScriptAction::Type); ++a) {
+        const std::string step = scriptActionName(ScriptAction(a));
+        EXPECT_TRUE(std::regex_search(help.out, std::regex("\\b" + step + "\\b"))) << step;
+    }
 }
 
 TEST_F(RunCli, ATapOnAMissingNodeEndsTheRunWithAReason) {

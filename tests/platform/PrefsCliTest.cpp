@@ -115,6 +115,14 @@ TEST_F(PrefsCli, SetGetAndEraseAll) {
     EXPECT_EQ(cli({"prefs", "set", "money", "--int", "7", "--save", save}).exitCode, 0);
 
     EXPECT_EQ(cli({"prefs", "get", "money", "--save", save}).out, "7\n");
+    // The save named before the command, as people type it, is the same save.
+    EXPECT_EQ(cli({"--save", save, "prefs", "get", "money"}).out, "7\n");
+    EXPECT_EQ(cli({"--save=" + save, "prefs", "get", "money"}).out, "7\n");
+    const auto last = cli({"prefs", "dump", "--save", save});
+    const auto first = cli({"--save", save, "prefs", "dump"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, last.out);
+    EXPECT_NE(first.out.find("Attic Scene"), std::string::npos);
     EXPECT_EQ(cli({"prefs", "get", "rating", "--save", save}).out, "4.5\n");
     EXPECT_EQ(cli({"prefs", "get", "active_level", "--save", save}).out, "Attic Scene\n");
     EXPECT_EQ(cli({"prefs", "get", "rating", "--json", "--save", save}).out,

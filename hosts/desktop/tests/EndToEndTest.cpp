@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "game/data/MainThreadQueue.h"
 #include "game/data/StartupHooks.h"
 #include "game/menus/GlobalPauseListener.h"
+#include "game/scenes/RunScript.h"
 #include "hosts/desktop/SceneSetup.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "render/FrameCapture.h"
@@ -176,6 +178,18 @@ TEST(DesktopProgram, HelpListsTheOptions) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     ProcessResult bad = runProcess({PAWVILLA_DESKTOP_BINARY, "--no-such-option"});
     EXPECT_NE(bad.exitCode, 0);
+    // Every step a script may hold, as pawvilla-cli run lists them.
+    for (int a = 0; a <= int(ScriptAction::Type); ++a) {
+        const std::string step = scriptActionName(ScriptAction(a));
+        EXPECT_TRUE(std::regex_search(r.out, std::regex("\\b" + step + "\\b"))) << step;
+    }
+    // A time before the start is refused in words, not with the range of a number.
+    for (const char* option : {"--after", "--run-for"}) {
+        ProcessResult negative = runProcess({PAWVILLA_DESKTOP_BINARY, "--offscreen", option, "-1"});
+        EXPECT_NE(negative.exitCode, 0) << option;
+        EXPECT_NE(negative.err.find("must be 0 or more"), std::string::npos) << negative.err;
+        EXPECT_LT(negative.err.size(), 200u) << negative.err;
+    }
 }
 
 class UnderXvfb : public ::testing::Test {
