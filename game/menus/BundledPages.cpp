@@ -35,7 +35,7 @@ std::string pageLink(const std::string& served, const std::string& page) {
 }
 
 std::string storeLink() {
-    return pageLink(CloudSettings::getString("ShareTextAndroid"), "about");
+    return pageLink(CloudSettings::getShareText(), "about");
 }
 
 }  // namespace pawvilla

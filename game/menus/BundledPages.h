@@ -10,8 +10,9 @@ namespace pawvilla {
 // names (a file, a script) is never opened: the bundled page is.
 std::string pageLink(const std::string& served, const std::string& page);
 
-// Where the rating prompt and the share text send a player: the served store link, else the
-// bundled "about the game" page (there is no store on the desktop).
+// Where the rating prompt and the share text send a player: the platform's served share link
+// when it is a web address, else the bundled "about the game" page (there is no store on the
+// desktop).
 std::string storeLink();
 
 }  // namespace pawvilla

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "game/data/CloudSettings.h"
+#include "game/menus/BundledPages.h"
 #include "game/photos/ScreenShotScript.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -153,7 +154,7 @@ bool PhotoDialog::share() {
         log::warning("the photo cannot be shared: " + saved.problem);
     } else {
         const std::string message = CloudSettings::getSharePhotoMessage();
-        ok = platform().share->shareFile(saved.file, message, message, CloudSettings::getShareText());
+        ok = platform().share->shareFile(saved.file, message, message, storeLink());
         if (ok) platform().analytics->logEvent("c_shared_photo");
     }
     if (Text* t = status.get())

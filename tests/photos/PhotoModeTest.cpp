@@ -103,6 +103,15 @@ TEST_F(PhotoTest, APhotoOfAVisitingCatCarriesItsIdAndOpensTheDialog) {
     EXPECT_FALSE(share->shared[1].bytes.empty());
     EXPECT_EQ(photoFiles(), (std::vector<std::string>{files[0], "share.png"}));
     EXPECT_EQ(events("c_shared_photo"), 2);
+    // With no store on the desktop the shared text points at the game's own page; a served web
+    // address goes instead.
+    const std::string about = "/Pages/about_EN.html";
+    ASSERT_GT(share->shared[0].text.size(), about.size());
+    EXPECT_EQ(share->shared[0].text.rfind("file:///", 0), 0u) << share->shared[0].text;
+    EXPECT_EQ(share->shared[0].text.substr(share->shared[0].text.size() - about.size()), about);
+    remote->activateValues({{"VisitThreshold", "-1000"}, {"ShareTextiOS", "https://pawvilla.example/app"}});
+    ASSERT_EQ(engine->tapNode("ShareButton"), Engine::TapResult::Delivered);
+    EXPECT_EQ(share->shared.back().text, "https://pawvilla.example/app");
 
     // Delete: the file goes with the dialog.
     ASSERT_EQ(engine->tapNode("DeleteButton"), Engine::TapResult::Delivered);

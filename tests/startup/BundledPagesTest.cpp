@@ -6,6 +6,7 @@
 
 #include "game/menus/BundledPages.h"
 #include "platform/Platform.h"
+#include "platform/remote/MemoryRemoteSettings.h"
 #include "tests/startup/StartupFixture.h"
 
 namespace pawvilla {
@@ -42,6 +43,27 @@ TEST_F(StartupTest, PagesAreTheGamesOwnUnlessASettingNamesAWebAddress) {
         EXPECT_EQ(link.substr(link.size() - end.size()), end);
         EXPECT_TRUE(std::filesystem::exists(std::string(PAWVILLA_ASSETS_DIR) + end));
     }
+}
+
+TEST_F(StartupTest, TheStoreLinkIsTheAboutPageUnlessTheShareSettingIsAWebAddress) {
+    auto remote = std::make_shared<MemoryRemoteSettings>();
+    tp.remoteSettings = remote;
+    tp.install();
+    platform().audio = audio;
+    startGame();
+    frames(2);
+    platform().localization->setLanguage("RU");
+    const std::string about = "/Pages/about_RU.html";
+    for (const char* served : {"", "file:///home/someone/.bashrc", "market://details?id=pawvilla"}) {
+        SCOPED_TRACE(served);
+        remote->activateValues({{"ShareTextiOS", served}});
+        const std::string link = storeLink();
+        ASSERT_EQ(link.rfind("file:///", 0), 0u) << link;
+        ASSERT_GT(link.size(), about.size());
+        EXPECT_EQ(link.substr(link.size() - about.size()), about);
+    }
+    remote->activateValues({{"ShareTextiOS", "https://pawvilla.example/store"}});
+    EXPECT_EQ(storeLink(), "https://pawvilla.example/store");
 }
 
 }  // namespace
