@@ -74,6 +74,29 @@ TEST_F(NotificationsCli, PlanShowsWhatAReturnWouldPlanWithoutChangingTheSave) {
     EXPECT_EQ(cli({"prefs", "dump"}).out, before);
 }
 
+TEST_F(NotificationsCli, ItemsThatCatsCanPlayOnPlanTheVisitor) {
+    // A new player sets the cushion and then the box in the room. A placement looks at the room as
+    // it was before it, so the box finds the cushion there: the game's own wiring tells that the
+    // cushion offers more than idling, and the visitor is planned for the first gift's time.
+    TempDir fresh;
+    const std::string newSave = fresh.file("save.db");
+    const std::string script = fresh.file("buy.txt");
+    writeFile(script,
+              "1 tap AcceptButton\n3 tap ShopButton\n5 tap ShopItemS_RoundCushion2\n6 tap YesButton\n"
+              "7 tap YesButton\n9 tap Ring_TSH_g0_s1\n13 tap ShopItemS_CardboardBox1\n14 tap YesButton\n"
+              "15 tap YesButton\n17 tap Ring_TSH_g0_s2\n18 quit\n");
+    const ProcessResult bought =
+        runProcess({kCli, "run", "--save", newSave, "--start", "2026-12-22T10:00:00", "--skip-tutorial",
+                    "--script", script},
+                   "", {{"XDG_DATA_HOME", fresh.file("xdg")}, {"HOME", fresh.path()}});
+    ASSERT_EQ(bought.exitCode, 0) << bought.err;
+    const ProcessResult list =
+        runProcess({kCli, "notifications", "list", "--language", "EN", "--save", newSave});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("Visitor  2026-12-22 16:00  priority 10  flexible"), std::string::npos)
+        << list.out;
+}
+
 TEST_F(NotificationsCli, ABadTimeIsRefused) {
     const ProcessResult r = cli({"notifications", "plan", "--at", "tomorrow"});
     EXPECT_EQ(r.exitCode, 2);
