@@ -88,6 +88,9 @@ void InterstitialManager::requestInterstitial() {
 }
 
 void InterstitialManager::onLoaded() {
+    // Only when the room asked for one: an interstitial loads again as soon as one has closed
+    // and at every start, and the offer keeps to its pace (sessions between, a daily cap).
+    if (!active) return;
     if (someGiftWaits() && !CloudSettings::getInterstitialAdsIsForced()) return;
     // The offer needs a cat that has visited to present it.
     if (catsThatHaveVisited().empty() || !AdController::videosOffered()) return;

@@ -3,6 +3,8 @@
 // than the daily cap today, some cat has ever visited) the room asks for a loaded interstitial;
 // once one is there, an offer button appears (unless a cat's gift waits to be accepted and
 // offers are not forced), which opens the offer dialog, whose button shows the interstitial.
+// An interstitial loaded while the pace does not allow one (the next one loads as soon as one
+// has closed, and at every start) waits for the room to ask again.
 #include <string>
 #include <vector>
 

@@ -75,10 +75,39 @@ TEST_F(Interstitials, TheOfferAppearsOnceLoadedAndItsDialogShowsTheInterstitial)
     EXPECT_EQ(GameState::getTodayInterstitials(tp.clock->now()), 1);
     EXPECT_TRUE(GameState::wasAdShown());
     EXPECT_FALSE(shown("InterstitialButton"));
-    // Closed: the next one is loaded.
+    // Closed: the next one is loaded, and waits for three more sessions.
     FakeAdvertising::onThread(ads->lastShown().closed);
     frame();
     EXPECT_EQ(ads->waitingLoads(kInterstitial), 1u);
+    ads->answerLoads(kInterstitial, true);
+    frame();
+    EXPECT_FALSE(shown("InterstitialButton"));
+    settings({{"InterstitialAdsFrequency", "3"},
+              {"InterstitialAdsDailyCapping", "2"},
+              {"InterstitialAdsHardStart", "true"}});
+    for (int session = 1; session <= 3; ++session) {
+        engine->pause();
+        GameState::resetSession();
+        engine->resume();
+        frame();
+        EXPECT_EQ(shown("InterstitialButton"), session == 3) << "session " << session;
+    }
+}
+
+TEST_F(Interstitials, OneLoadedOutsideThePaceIsNotOffered) {
+    someCatVisited();
+    for (bool capped : {false, true}) {
+        GameState::setSessionsSinceLastInterstitialDisplaying(capped ? 5 : 2);
+        if (capped) {
+            GameState::recordInterstitialShown(tp.clock->now());
+            GameState::recordInterstitialShown(tp.clock->now());
+            GameState::setSessionsSinceLastInterstitialDisplaying(5);
+        }
+        openRoom();
+        ads->answerLoads(kInterstitial, true);
+        run(1.0);
+        EXPECT_FALSE(shown("InterstitialButton")) << "capped " << capped;
+    }
 }
 
 TEST_F(Interstitials, AGiftWaitingHoldsTheOfferBackUnlessForced) {
