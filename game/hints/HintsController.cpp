@@ -265,7 +265,10 @@ Routine HintsController::showHintRoutine(Ref<IHint> hint, bool needToHideCat) {
     if (scrollRect) {
         CatImage* view = isCatPresented(speaker);
         if (!view) co_return;  // the cat left before its line; the hint stays due
-        co_await bringIntoView(Ref<Node>(&view->node()));
+        // Named: temporaries with destructors stay out of co_await expressions (GCC 12 may
+        // destroy them twice).
+        Ref<Node> speakerView(&view->node());
+        co_await bringIntoView(speakerView);
         if (!hint) co_return;
     }
     DialogManager* host = DialogManager::instance();
