@@ -9,7 +9,7 @@
 #include "game/cats/Cat.h"
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
-#include "game/ui/SceneButtons.h"
+#include "game/ui/BookScreen.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/InterfaceRoot.h"
 #include "platform/Platform.h"
@@ -19,39 +19,14 @@ namespace pawvilla {
 using namespace kit;
 
 void buildAlbumScene(Node& root) {
-    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Photos/album_bg", sky);
-
-    Node& ribbon = area(root, "Header", {0.18f, 0.875f}, {0.98f, 0.955f});
-    picture(ribbon, "Images/Service/ribbon", rose);
-    Text& title =
-        label(ribbon, "Title", "Screen_Album", {0.16f, 0.22f}, {0.84f, 0.8f}, 0.03f, white, FontStyle::Bold);
+    BookScreen::Book photos = BookScreen::build(root, "Screen_Album");
     // One cat's photos carry the cat's name.
     if (Album::catId() != -1)
         if (std::shared_ptr<Cat> cat = GameState::getCatById(Album::catId())) {
-            title.node().getComponent<LocalizedText>()->destroy();
-            title.setText(platform().localization->text("Screen_Album") + ": " + cat->getName());
+            photos.title.node().getComponent<LocalizedText>()->destroy();
+            photos.title.setText(platform().localization->text("Screen_Album") + ": " + cat->getName());
         }
-    Button& back =
-        iconButton(root, "BackButton", "", {0.1f, 0.915f}, 0.15f, "Images/Service/btn_back", peach);
-    back.node().addComponent<BackButton>();
-
-    Node& book = area(root, "Book", {0.02f, 0.1f}, {0.98f, 0.86f});
-    picture(book, "Images/Photos/album_page", cream);
-
-    Node& pager = area(book, "Pages", {0.03f, 0.05f}, {0.97f, 0.96f});
-    pager.setClipsChildren(true);
-    Node& content = pager.createChild("Content");
-    content.setAnchors({0, 0}, {0, 1});
-    content.setPivot({0, 0.5f});
-    content.setSizeDelta({0, 0});
-    ScrollView& scroll = pager.addComponent<ScrollView>();
-    scroll.setContent(&content);
-    scroll.setVertical(false);
-    PageSnapper& snapper = pager.addComponent<PageSnapper>();
-    // Drags anywhere on the page turn it, between the photos too.
-    Image& grip = pager.addComponent<Image>();
-    grip.setColor(Color::clear());
-    grip.setRaycastTarget(true);
+    Node& book = photos.book;
 
     Node& empty = area(book, "NoPhotoMessage", {0.1f, 0.35f}, {0.9f, 0.65f});
     Node& camera = square(empty, "Camera", {0.5f, 0.82f}, 0.22f);
@@ -62,28 +37,16 @@ void buildAlbumScene(Node& root) {
 
     Text& page = label(root, "PageLabel", "", {0.3f, 0.035f}, {0.7f, 0.085f}, 0.024f, cocoa, FontStyle::Bold);
     page.node().getComponent<LocalizedText>()->destroy();
-    Button& prev =
-        iconButton(root, "PreviousPage", "", {0.12f, 0.06f}, 0.11f, "Images/Service/arrow_right", peach);
-    prev.node().setScale(Vec2{-1, 1});
-    Button& next =
-        iconButton(root, "NextPage", "", {0.88f, 0.06f}, 0.11f, "Images/Service/arrow_right", peach);
+    BookScreen::Arrows arrows = BookScreen::arrows(root);
 
     Album& album = root.createChild("Album").addComponent<Album>();
-    album.scrollSnap = &snapper;
-    album.pagesContent = &content;
+    album.scrollSnap = &photos.snapper;
+    album.pagesContent = &photos.content;
     album.noPhotoMessage = &empty;
     album.pageLabel = &page;
-    album.previousButton = &prev.node();
-    album.nextButton = &next.node();
-    Ref<PageSnapper> snap(&snapper);
-    album.buttonClicks.push_back(prev.onClick.subscribe([snap] {
-        playClick();
-        if (PageSnapper* s = snap.get()) s->previousPage();
-    }));
-    album.buttonClicks.push_back(next.onClick.subscribe([snap] {
-        playClick();
-        if (PageSnapper* s = snap.get()) s->nextPage();
-    }));
+    album.previousButton = &arrows.previous.node();
+    album.nextButton = &arrows.next.node();
+    album.buttonClicks = BookScreen::turnPages(arrows, photos.snapper);
 
     Node& ui = area(root, "Interface", {0, 0}, {1, 1});
     ui.addComponent<InterfaceRoot>();

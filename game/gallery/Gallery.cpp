@@ -19,6 +19,7 @@
 #include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/level/LevelHooks.h"
+#include "game/ui/BookScreen.h"
 #include "game/ui/SceneButtons.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/InterfaceRoot.h"
@@ -260,57 +261,23 @@ void Profile::fill() {
 // --- the screens ---
 
 void buildGalleryScene(Node& root) {
-    picture(area(root, "Background", {0, 0}, {1, 1}), "Images/Photos/album_bg", sky);
-    Node& ribbon = area(root, "Header", {0.18f, 0.875f}, {0.98f, 0.955f});
-    picture(ribbon, "Images/Service/ribbon", rose);
-    label(ribbon, "Title", "Screen_Gallery", {0.16f, 0.22f}, {0.84f, 0.8f}, 0.03f, white, FontStyle::Bold);
-    Button& back =
-        iconButton(root, "BackButton", "", {0.1f, 0.915f}, 0.15f, "Images/Service/btn_back", peach);
-    back.node().addComponent<BackButton>();
-
-    Node& book = area(root, "Book", {0.02f, 0.1f}, {0.98f, 0.86f});
-    picture(book, "Images/Photos/album_page", cream);
-    Node& pager = area(book, "Pages", {0.03f, 0.05f}, {0.97f, 0.96f});
-    pager.setClipsChildren(true);
-    Node& content = pager.createChild("Content");
-    content.setAnchors({0, 0}, {0, 1});
-    content.setPivot({0, 0.5f});
-    content.setSizeDelta({0, 0});
-    ScrollView& scroll = pager.addComponent<ScrollView>();
-    scroll.setContent(&content);
-    scroll.setVertical(false);
-    PageSnapper& snapper = pager.addComponent<PageSnapper>();
-    Image& grip = pager.addComponent<Image>();
-    grip.setColor(Color::clear());
-    grip.setRaycastTarget(true);
+    BookScreen::Book cards = BookScreen::build(root, "Screen_Gallery");
 
     Text& met = area(root, "MetLabel", {0.25f, 0.035f}, {0.75f, 0.085f}).addComponent<Text>();
     met.setFontSize(40);
     met.setFontStyle(FontStyle::Bold);
     met.setColor(cocoa);
     met.setBestFit(true);
-    Button& prev =
-        iconButton(root, "PreviousPage", "", {0.12f, 0.06f}, 0.11f, "Images/Service/arrow_right", peach);
-    prev.node().setScale(Vec2{-1, 1});
-    Button& next =
-        iconButton(root, "NextPage", "", {0.88f, 0.06f}, 0.11f, "Images/Service/arrow_right", peach);
+    BookScreen::Arrows arrows = BookScreen::arrows(root);
 
     CatsRenderer& renderer = root.createChild("CatsRenderer").addComponent<CatsRenderer>();
-    renderer.pager = &snapper;
-    renderer.pagesContent = &content;
+    renderer.pager = &cards.snapper;
+    renderer.pagesContent = &cards.content;
     renderer.metLabel = &met;
     // The cards are there from the first frame on.
     renderer.fillCards();
-    Ref<PageSnapper> snap(&snapper);
     auto& keep = root.createChild("PageButtons").addComponent<SubscriptionHolder>();
-    keep.subscriptions.push_back(prev.onClick.subscribe([snap] {
-        playClick();
-        if (PageSnapper* s = snap.get()) s->previousPage();
-    }));
-    keep.subscriptions.push_back(next.onClick.subscribe([snap] {
-        playClick();
-        if (PageSnapper* s = snap.get()) s->nextPage();
-    }));
+    keep.subscriptions = BookScreen::turnPages(arrows, cards.snapper);
     area(root, "Interface", {0, 0}, {1, 1}).addComponent<InterfaceRoot>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MainMusic.h"
+#include "game/cats/Cat.h"
 #include "game/data/GameState.h"
 #include "game/data/MainThreadQueuePump.h"
 #include "game/menus/GlobalPauseListener.h"
@@ -69,6 +70,25 @@ Node& build(Scene& scene, const std::string& background, const std::string& titl
     Node& ui = area(root, "Interface", {0, 0}, {1, 1});
     ui.addComponent<InterfaceRoot>();
     return play;
+}
+
+Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
+    Node& n = parent.createChild(name);
+    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    n.setPivot({0.5f, 0.5f});
+    n.setSizeDelta(size);
+    n.setPosition(position);
+    return n;
+}
+
+void presenter(Node& play, int catId, Vec2 min, Vec2 max) {
+    std::shared_ptr<Cat> cat = GameState::getCatById(catId);
+    SpriteRef portrait = cat ? cat->getImage() : nullptr;
+    if (!portrait) return;
+    Image& watching = picture(area(play, "Presenter", min, max), "", Color::clear());
+    watching.setSprite(portrait);
+    watching.setColor(Color::white());
+    watching.setPreserveAspect(true);
 }
 
 }  // namespace MinigameScreen

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace pawvilla {
 
@@ -37,6 +38,11 @@ namespace MinigameScreen {
 // Builds the frame into the scene and returns the play area (the whole screen below the title).
 Node& build(Scene& scene, const std::string& background, const std::string& titleKey,
             const std::string& helpKey);
+// A child of fixed `size` whose centre sits `position` away from its parent's centre.
+Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size);
+// The cat `catId` watching the play from [min, max] of the play area; nothing when the roster
+// has no picture of it.
+void presenter(Node& play, int catId, Vec2 min, Vec2 max);
 
 }  // namespace MinigameScreen
 }  // namespace pawvilla

@@ -9,71 +9,14 @@ They follow the frame of the game's message dialog (shadow, panel, close button,
 panel's corner). The output is committed; run this after changing it and commit both.
 """
 
-import json
 import os
+import sys
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(REPO, "assets", "Templates", "Hints")
-COCOA = [0.36, 0.24, 0.18, 1]
-WHITE = [1, 1, 1, 1]
 
-
-def text(name, size, pos, font, color=COCOA, bold=False, key=None, min_font=24):
-    comps = [{"type": "Text", "fontSize": font, "color": color, "bestFit": True, "minFontSize": min_font}]
-    if bold:
-        comps[0]["fontStyle"] = "Bold"
-    if key:
-        comps.append({"type": "DialogText", "key": key})
-    return {"name": name, "size": size, "position": pos, "components": comps}
-
-
-def pill_button(name, key, pos, colour="green", size=(380, 120), extra=(), icon=None):
-    shade = {"green": [0.25, 0.38, 0.2, 0.45], "yellow": [0.45, 0.32, 0.1, 0.45],
-             "grey": [0.3, 0.3, 0.3, 0.45], "blue": [0.15, 0.25, 0.4, 0.45]}[colour]
-    inset = [-48 - (90 if icon else 0), -36]
-    shift = 40 if icon else 0
-
-    def label(n, dy, c):
-        comps = [{"type": "Text", "fontSize": 52, "fontStyle": "Bold", "color": c, "bestFit": True, "minFontSize": 28}]
-        if key:
-            comps.append({"type": "DialogText", "key": key})
-        return {"name": n, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": inset, "position": [shift, dy],
-                "components": comps}
-
-    children = [label("LabelShadow", 0, shade), label("Label", 4, WHITE)]
-    if icon:
-        children.append({"name": "Icon", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [78, 78],
-                         "position": [66, 4],
-                         "components": [{"type": "Image", "sprite": icon, "preserveAspect": True,
-                                         "raycastTarget": False}]})
-    return {"name": name, "size": list(size), "position": pos,
-            "components": [{"type": "Image", "sprite": "Images/Service/button_%s" % colour},
-                           {"type": "Button", "pressedSprite": "Images/Service/button_%s_pressed" % colour}]
-            + list(extra),
-            "children": children}
-
-
-def frame(name, components, panel_children, panel_size):
-    return {
-        "name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-        "components": [
-            {"type": "HideDialogScript", "closeButton": "Message/CloseButton", "container": "Message/Panel"},
-            {"type": "DialogAnimations", "cat": "CatContainer", "shadow": "Shadow", "message": "Message",
-             "hideDialog": "."},
-        ] + components,
-        "children": [
-            {"template": "Templates/Dialogs/Parts/Shadow"},
-            {"name": "Message", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-             "components": [{"type": "CanvasGroup"}],
-             "children": [
-                 {"name": "Panel", "size": panel_size, "position": [0, -80],
-                  "components": [{"type": "Image", "sprite": "Images/Dialogs/dialog_panel"}],
-                  "children": panel_children},
-                 {"template": "Templates/Dialogs/Parts/CloseButton"},
-             ]},
-            {"template": "Templates/Dialogs/Parts/Cat"},
-        ],
-    }
+sys.path.insert(0, os.path.join(REPO, "tools", "dialogs"))
+from dialog_parts import COCOA, WHITE, frame, pill_button, text, write  # noqa: E402
 
 
 def message_with(name, button):
@@ -169,9 +112,7 @@ def main():
         {"type": "DialogText", "key": "Hint_GoldOfferReward"})
     os.makedirs(OUT, exist_ok=True)
     for name, doc in docs.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
-            json.dump(doc, fh, indent=2)
-            fh.write("\n")
+        write(os.path.join(OUT, name + ".json"), doc)
 
 
 if __name__ == "__main__":

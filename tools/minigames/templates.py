@@ -8,61 +8,14 @@ Both follow the frame of the game's message dialog (shadow, panel, close button,
 the panel's corner). The output is committed; run this after changing it and commit both.
 """
 
-import json
 import os
 import sys
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(REPO, "assets", "Templates", "Minigames")
-COCOA = [0.36, 0.24, 0.18, 1]
 
-
-def text(name, size, pos, font, color=COCOA, bold=False, key=None, min_font=24, align=None):
-    comps = [{"type": "Text", "fontSize": font, "color": color, "bestFit": True, "minFontSize": min_font}]
-    if bold:
-        comps[0]["fontStyle"] = "Bold"
-    if align:
-        comps[0]["alignV"] = align
-    if key:
-        comps.append({"type": "DialogText", "key": key})
-    return {"name": name, "size": size, "position": pos, "components": comps}
-
-
-def pill_button(name, key, pos, colour="green", size=(380, 120)):
-    shade = {"green": [0.25, 0.38, 0.2, 0.45], "yellow": [0.45, 0.32, 0.1, 0.45]}[colour]
-
-    def label(n, dy, c):
-        return {"name": n, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-48, -36], "position": [0, dy],
-                "components": [{"type": "Text", "fontSize": 52, "fontStyle": "Bold", "color": c, "bestFit": True,
-                                "minFontSize": 28}, {"type": "DialogText", "key": key}]}
-
-    return {"name": name, "size": list(size), "position": pos,
-            "components": [{"type": "Image", "sprite": "Images/Service/button_%s" % colour},
-                           {"type": "Button", "pressedSprite": "Images/Service/button_%s_pressed" % colour}],
-            "children": [label("LabelShadow", 0, shade), label("Label", 4, [1, 1, 1, 1])]}
-
-
-def frame(name, components, panel_children, panel_size):
-    return {
-        "name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-        "components": [
-            {"type": "HideDialogScript", "closeButton": "Message/CloseButton", "container": "Message/Panel"},
-            {"type": "DialogAnimations", "cat": "CatContainer", "shadow": "Shadow", "message": "Message",
-             "hideDialog": "."},
-        ] + components,
-        "children": [
-            {"template": "Templates/Dialogs/Parts/Shadow"},
-            {"name": "Message", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-             "components": [{"type": "CanvasGroup"}],
-             "children": [
-                 {"name": "Panel", "size": panel_size, "position": [0, -80],
-                  "components": [{"type": "Image", "sprite": "Images/Dialogs/dialog_panel"}],
-                  "children": panel_children},
-                 {"template": "Templates/Dialogs/Parts/CloseButton"},
-             ]},
-            {"template": "Templates/Dialogs/Parts/Cat"},
-        ],
-    }
+sys.path.insert(0, os.path.join(REPO, "tools", "dialogs"))
+from dialog_parts import COCOA, frame, pill_button, text, write  # noqa: E402
 
 
 def gift_picture(pos, size=190):
@@ -213,12 +166,6 @@ def main():
     for name, doc in models.items():
         write(os.path.join(folder, name + ".json"), doc)
     write_folder(os.path.join(OUT, "ColorByNumber"), carpets())
-
-
-def write(path, doc):
-    with open(path, "w", encoding="utf-8") as fh:
-        json.dump(doc, fh, indent=2)
-        fh.write("\n")
 
 
 if __name__ == "__main__":

@@ -8,14 +8,14 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "game/cats/Cat.h"
-#include "game/data/GameState.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/colorbynumber/Carpet.h"
 #include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {
+
+using MinigameScreen::centred;
 
 constexpr char kFolder[] = "Images/Minigames/Carpet/";
 constexpr int kYvetteId = 1008;
@@ -25,15 +25,6 @@ constexpr float kPaletteY = 560;
 
 SpriteRef sprite(const std::string& name) {
     return engine().resources().sprite(std::string(kFolder) + name);
-}
-
-Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    n.setPivot({0.5f, 0.5f});
-    n.setSizeDelta(size);
-    n.setPosition(position);
-    return n;
 }
 
 // One pot per paint in a row across the palette: the glow of the chosen one behind it, the
@@ -77,14 +68,7 @@ void buildColorByNumberScene(Scene& scene) {
     game.carpetSpot = &spot;
 
     // Yvette watches from the floor, beside her brushes.
-    if (auto yvette = GameState::getCatById(kYvetteId))
-        if (SpriteRef portrait = yvette->getImage()) {
-            Image& watching =
-                picture(area(play, "Presenter", {0.62f, 0.0f}, {0.98f, 0.2f}), "", Color::clear());
-            watching.setSprite(portrait);
-            watching.setColor(Color::white());
-            watching.setPreserveAspect(true);
-        }
+    MinigameScreen::presenter(play, kYvetteId, {0.62f, 0.0f}, {0.98f, 0.2f});
 
     Node& paletteNode = play.createChild("Palette");
     paletteNode.setAnchors({0.5f, 0}, {0.5f, 0});

@@ -7,14 +7,14 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/cats/Cat.h"
-#include "game/data/GameState.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/fishpuzzle/BonesListener.h"
 #include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {
+
+using MinigameScreen::centred;
 
 constexpr char kFolder[] = "Images/Minigames/Fish/";
 constexpr int kBones = 6;
@@ -27,15 +27,6 @@ constexpr int kStart[kBones] = {3, 5, 0, 4, 1, 2};
 
 SpriteRef sprite(const std::string& name) {
     return engine().resources().sprite(std::string(kFolder) + name);
-}
-
-Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    n.setPivot({0.5f, 0.5f});
-    n.setSizeDelta(size);
-    n.setPosition(position);
-    return n;
 }
 
 }  // namespace
@@ -85,14 +76,7 @@ void buildFishPuzzleScene(Scene& scene) {
     game.outline = &outlineImage;
 
     // The captain watches from the deck.
-    if (auto captain = GameState::getCatById(kCaptainId))
-        if (SpriteRef portrait = captain->getImage()) {
-            Image& watching =
-                picture(area(play, "Presenter", {0.6f, 0.0f}, {0.98f, 0.2f}), "", Color::clear());
-            watching.setSprite(portrait);
-            watching.setColor(Color::white());
-            watching.setPreserveAspect(true);
-        }
+    MinigameScreen::presenter(play, kCaptainId, {0.6f, 0.0f}, {0.98f, 0.2f});
 
     Button& left = iconButton(play, "LeftArrow", "", {0.3f, 0.2f}, 0.17f, "Images/Minigames/btn_left", peach);
     Button& right =

@@ -7,14 +7,14 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/cats/Cat.h"
-#include "game/data/GameState.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/lockedbox/LockedBoxController.h"
 #include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {
+
+using MinigameScreen::centred;
 
 constexpr char kFolder[] = "Images/Minigames/LockedBox/";
 constexpr int kCatchId = 1006;
@@ -25,15 +25,6 @@ constexpr float kStart1 = 90, kStart2 = 135, kStart3 = 270;
 
 SpriteRef sprite(const std::string& name) {
     return engine().resources().sprite(std::string(kFolder) + name);
-}
-
-Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    n.setPivot({0.5f, 0.5f});
-    n.setSizeDelta(size);
-    n.setPosition(position);
-    return n;
 }
 
 Image& still(Node& n, const std::string& picture) {
@@ -111,14 +102,7 @@ void buildLockedBoxScene(Scene& scene) {
     game.rContainer = &lock;
 
     // Catch waits beside the chest for his ball.
-    if (auto catchCat = GameState::getCatById(kCatchId))
-        if (SpriteRef portrait = catchCat->getImage()) {
-            Image& watching =
-                picture(area(play, "Presenter", {0.66f, 0.0f}, {0.98f, 0.15f}), "", Color::clear());
-            watching.setSprite(portrait);
-            watching.setColor(Color::white());
-            watching.setPreserveAspect(true);
-        }
+    MinigameScreen::presenter(play, kCatchId, {0.66f, 0.0f}, {0.98f, 0.15f});
 }
 
 }  // namespace pawvilla

@@ -9,8 +9,6 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/cats/Cat.h"
-#include "game/data/GameState.h"
 #include "game/data/Keys.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/pushpuzzle/PushPuzzleContainer.h"
@@ -19,6 +17,8 @@
 
 namespace pawvilla {
 namespace {
+
+using MinigameScreen::centred;
 
 constexpr char kFolder[] = "Images/Minigames/Push/";
 constexpr int kMeowmotoId = 1009;
@@ -30,15 +30,6 @@ constexpr const char* kPictures[] = {"FujiSunrise", "CherryBlossom", "KoiPond"};
 
 SpriteRef sprite(const std::string& name) {
     return engine().resources().sprite(std::string(kFolder) + name);
-}
-
-Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    n.setPivot({0.5f, 0.5f});
-    n.setSizeDelta(size);
-    n.setPosition(position);
-    return n;
 }
 
 Vec2 cellCentre(int cell) {
@@ -116,14 +107,7 @@ void buildPushPuzzleScene(Scene& scene) {
                                    "Images/Minigames/btn_reset", peach);
 
     // Meowmoto waits beside his easel.
-    if (auto cat = GameState::getCatById(kMeowmotoId))
-        if (SpriteRef portrait = cat->getImage()) {
-            Image& watching =
-                picture(area(play, "Presenter", {0.6f, 0.02f}, {0.97f, 0.24f}), "", Color::clear());
-            watching.setSprite(portrait);
-            watching.setColor(Color::white());
-            watching.setPreserveAspect(true);
-        }
+    MinigameScreen::presenter(play, kMeowmotoId, {0.6f, 0.02f}, {0.97f, 0.24f});
 }
 
 }  // namespace pawvilla

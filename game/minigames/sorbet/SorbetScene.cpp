@@ -7,14 +7,14 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/cats/Cat.h"
-#include "game/data/GameState.h"
 #include "game/minigames/MinigameScreen.h"
 #include "game/minigames/sorbet/Mixer.h"
 #include "game/ui/ScreenKit.h"
 
 namespace pawvilla {
 namespace {
+
+using MinigameScreen::centred;
 
 constexpr char kFolder[] = "Images/Minigames/Sorbet/";
 constexpr int kSorbetId = 1010;
@@ -29,15 +29,6 @@ SpriteRef sprite(const std::string& name) {
 Node& at(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
     Node& n = parent.createChild(name);
     n.setAnchors({0, 0}, {0, 0});
-    n.setPivot({0.5f, 0.5f});
-    n.setSizeDelta(size);
-    n.setPosition(position);
-    return n;
-}
-
-Node& centred(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     n.setPivot({0.5f, 0.5f});
     n.setSizeDelta(size);
     n.setPosition(position);
@@ -154,14 +145,7 @@ void buildSorbetScene(Scene& scene) {
     carried.setAsLastSibling();
 
     // Sorbet watches from the corner.
-    if (auto cat = GameState::getCatById(kSorbetId))
-        if (SpriteRef portrait = cat->getImage()) {
-            Image& watching =
-                picture(area(play, "Presenter", {0.76f, 0.0f}, {0.99f, 0.13f}), "", Color::clear());
-            watching.setSprite(portrait);
-            watching.setColor(Color::white());
-            watching.setPreserveAspect(true);
-        }
+    MinigameScreen::presenter(play, kSorbetId, {0.76f, 0.0f}, {0.99f, 0.13f});
 }
 
 }  // namespace pawvilla
