@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "statics"))
-from check_game_statics import strip  # noqa: E402
+from check_game_statics import sources, strip  # noqa: E402
 
 FOLDERS = ["game", "engine", "hosts", "platform", "base", "render", "replay", "tests", "bench"]
 
@@ -95,17 +95,9 @@ def main():
     root = args.pop(0) if args else "."
     folders = args or FOLDERS
     problems = []
-    for folder in folders:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8") as f:
-                    text = strip(f.read())
-                for line, expression in scan(text):
-                    problems.append(f"{rel}:{line}: a lambda inside `{expression}`")
+    for rel, text in sources(root, folders):
+        for line, expression in scan(text):
+            problems.append(f"{rel}:{line}: a lambda inside `{expression}`")
     for p in problems:
         print(p)
     if problems:

@@ -197,24 +197,27 @@ def check(stmt, scope, in_function, line):
     yield line, declared_name(head), head
 
 
+def sources(root, folders):
+    """(path from root, text without comments and literals) of every C++ file under the folders."""
+    for folder in folders:
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(dirpath, name)
+                    with open(path, encoding="utf-8") as f:
+                        yield os.path.relpath(path, root), strip(f.read())
+
+
 def main():
     args = sys.argv[1:]
     root = args.pop(0) if args else "."
     folders = args or ["game"]
     problems = []
-    for folder in folders:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8") as f:
-                    text = strip(f.read())
-                for line, var, head in scan(text):
-                    if f"{rel}: {var}" in ALLOWED:
-                        continue
-                    problems.append(f"{rel}:{line}: mutable static state `{head}`")
+    for rel, text in sources(root, folders):
+        for line, var, head in scan(text):
+            if f"{rel}: {var}" in ALLOWED:
+                continue
+            problems.append(f"{rel}:{line}: mutable static state `{head}`")
     for p in problems:
         print(p)
     if problems:
