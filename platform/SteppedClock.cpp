@@ -1,5 +1,7 @@
 #include "platform/SteppedClock.h"
 
+#include <algorithm>
+
 namespace pawvilla {
 
 SteppedClock::SteppedClock(DateTime start, int64_t startUptimeMillis, int framesPerSecond)
@@ -37,7 +39,12 @@ void SteppedClock::jumpWall(TimeSpan span) {
 }
 
 void SteppedClock::reboot() {
-    extraUptimeTicks_.fetch_sub(uptimeMillis() * TimeSpan::TicksPerMillisecond);
+    setUptime(0);
+}
+
+void SteppedClock::setUptime(int64_t millis) {
+    extraUptimeTicks_.fetch_add((std::max<int64_t>(millis, 0) - uptimeMillis()) *
+                                TimeSpan::TicksPerMillisecond);
 }
 
 }  // namespace pawvilla

@@ -32,6 +32,8 @@ public:
     void jumpWall(TimeSpan span);
     // The device restarted: the uptime starts again from zero now.
     void reboot();
+    // The uptime reads `millis` now (never below zero) and runs on from there.
+    void setUptime(int64_t millis);
 
 private:
     // Ticks of the frames stepped so far, computed from the count so that 1/60 s never drifts.

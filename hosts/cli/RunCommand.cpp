@@ -19,6 +19,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/data/GameContext.h"
+#include "game/data/GameState.h"
 #include "game/data/SceneNames.h"
 #include "game/data/StartupHooks.h"
 #include "game/scenes/GameScenes.h"
@@ -315,6 +316,26 @@ private:
         }
         if (!options_.noAds) p.ads = std::make_shared<HouseClipAds>();
         pawvilla::installPlatform(std::move(p));
+        if (!options_.reboot) continueUptime();
+    }
+
+    // The run's uptime goes on from the save's last session end as if the computer had stayed on
+    // from then to the run's start (the time the player chose), and a save with no session end
+    // takes this computer's uptime as if its clock read the run's start. With an uptime of its
+    // own, the next session's clock guard (here or in `pawvilla`) compared two machines' uptimes
+    // and moved every stored time by the difference between them.
+    void continueUptime() {
+        auto millisBetween = [](const DateTime& from, const DateTime& to) {
+            return (to - from).ticks / TimeSpan::TicksPerMillisecond;
+        };
+        const DateTime lastEnd = GameState::getLastEndSessionTime();
+        const int64_t lastUptime = GameState::getLastUptimeMilliseconds();
+        if (!lastEnd.isMin() && lastUptime > 0) {
+            clock_->setUptime(lastUptime + millisBetween(lastEnd, clock_->now()));
+            return;
+        }
+        const SystemClock machine;
+        clock_->setUptime(machine.uptimeMillis() + millisBetween(machine.now(), clock_->now()));
     }
 
     // After a failure the save is tried again every few seconds; the run goes on in memory.

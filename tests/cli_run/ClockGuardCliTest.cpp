@@ -2,6 +2,7 @@
 // `pawvilla-cli run` on a furnished save, with the `clock`, `advance` and `reboot` steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "base/DateTime.h"
 #include "game/data/GameState.h"
+#include "platform/real/SystemClock.h"
 #include "tests/support/CliProcess.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
@@ -58,6 +60,21 @@ protected:
         set(save, "next_gen_time_0", "--string",
             GameState::dateTime2String(*DateTime::parseIso("2026-12-22T07:00:00", DateTimeKind::Local)));
         return save;
+    }
+
+    struct Session {
+        DateTime time;
+        long long uptime = 0;
+    };
+    // The last session end stored in the save: its wall time and its uptime.
+    Session sessionEnd(const std::string& save) {
+        auto dumped = cli({"prefs", "dump", "--save", save});
+        EXPECT_EQ(dumped.exitCode, 0) << dumped.err;
+        const nlohmann::json saved = nlohmann::json::parse(dumped.out, nullptr, false);
+        auto value = [&](const std::string& key) { return saved.at(key).at("value"); };
+        return {GameState::string2DateTime(value("end_session_time").get<std::string>()),
+                (value("end_session_uptime_highBits").get<long long>() << 32) +
+                    (value("end_session_uptime_lowBits").get<long long>() & 0xffffffffLL)};
     }
 
     std::string script(const std::string& name, const std::string& text) {
@@ -138,6 +155,40 @@ TEST_F(ClockGuardCli, AfterARebootTheClocksCannotBeComparedAndNothingMoves) {
     const Outcome stayed = play("stayed", "4 pause\n6 resume\n");
     const Outcome rebooted = play("rebooted", "4 pause\n5 clock +2d\n5.5 reboot\n6 resume\n");
     EXPECT_GT(rebooted.visitsTotal, stayed.visitsTotal);
+}
+
+// A save last played by `pawvilla` (its session end with this computer's uptime), then a run,
+// whether it starts after that end or before it: the run's session end stands on one line with
+// the stored one, wall clock and uptime moved alike, so the next session on the desktop measures
+// only what happened after it (no clock change where there was none).
+TEST_F(ClockGuardCli, ARunGoesOnFromTheUptimeTheSaveWasLastLeftWith) {
+    const DateTime desktopEnd = *DateTime::parseIso("2026-12-22T09:00:00", DateTimeKind::Local);
+    constexpr long long kDesktopUptime = 50LL * 3600 * 1000;
+    for (const char* start : {"2026-12-22T10:00:00", "2026-12-22T08:00:00"}) {
+        SCOPED_TRACE(start);
+        const std::string save = furnishedSave(std::string("desktop-") + start);
+        set(save, "end_session_time", "--string", GameState::dateTime2String(desktopEnd));
+        set(save, "end_session_uptime_highBits", "--int", "0");
+        set(save, "end_session_uptime_lowBits", "--int", std::to_string(kDesktopUptime));
+        auto r = cli({"run", "--save", save, "--start", start, "--script", script("quit", "8 quit\n")});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const Session end = sessionEnd(save);
+        EXPECT_NEAR((end.time - desktopEnd).totalMilliseconds(), double(end.uptime - kDesktopUptime), 1.0);
+        EXPECT_NEAR((end.time - *DateTime::parseIso(start, DateTimeKind::Local)).totalSeconds(), 8.0, 0.1);
+    }
+}
+
+// A save begun by a run at this moment and opened in `pawvilla` right after: the desktop's clock
+// guard measures no clock change (its wall clock and uptime are this computer's).
+TEST_F(ClockGuardCli, ASaveBegunByARunShowsNoClockChangeToThisComputer) {
+    const std::string save = dir.file("fresh.db");
+    auto r = cli({"run", "--save", save, "--script", script("fresh", "1 tap AcceptButton\n8 quit\n")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Session end = sessionEnd(save);
+    const SystemClock machine;
+    const double minutes =
+        (machine.now() - end.time).totalMinutes() - double(machine.uptimeMillis() - end.uptime) / 60000.0;
+    EXPECT_LT(std::abs(minutes), 2.0);
 }
 
 TEST_F(ClockGuardCli, ClockStepsAreCheckedWhenTheScriptIsRead) {
