@@ -1,7 +1,7 @@
 #pragma once
 // A room as a player who has furnished it, for the benchmarks of live frames: a small item on
 // every small place of both rooms that is not shared with the large place, a large one in the
-// extension, full bowls, and some cats seated for an hour. The save is in memory.
+// extension, full bowls, and some cats seated for a week. The save is in memory.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -32,6 +32,8 @@
 namespace pawvilla::bench {
 
 constexpr char kLevel[] = "TwoStoriedHouseScene";
+// Longer than any timed run: a fast frame is timed over a million times, hours of the room's clock.
+constexpr int kSeatedDays = 7;
 
 class BenchAppInfo : public AppInfo {
 public:
@@ -76,7 +78,8 @@ struct FurnishedRoom {
         if (furnished) furnish();
         for (const char* bowl : {"TSH_g0_food", "TSH_g1_food"}) GameState::setAvailableFood(bowl, 100);
         // No new visits while the frames are timed: the next generation times lie far ahead.
-        for (int zone : {0, 1}) GameState::setNextGenerationTime(zone, clock->now() + TimeSpan::fromDays(1));
+        for (int zone : {0, 1})
+            GameState::setNextGenerationTime(zone, clock->now() + TimeSpan::fromDays(kSeatedDays + 1));
 
         engine->loadScene(kLevel);
         for (int i = 0; i < 3; ++i) step();
@@ -120,7 +123,7 @@ struct FurnishedRoom {
     }
 
     // Seats one ordinary cat on each free cell until eight sit, each with an animation the cell
-    // and the cat share, for an hour.
+    // and the cat share, for a week.
     void seatCats(int cats) {
         std::set<int> used;
         const DateTime now = clock->now();
@@ -138,10 +141,10 @@ struct FurnishedRoom {
                     for (const std::string& a : cell->enabledAnimations())
                         if (std::find(can->begin(), can->end(), a) != can->end()) animation = a;
                     if (animation.empty()) continue;
-                    auto visit = GameState::saveCatVisit(*cat, cellId, now + TimeSpan::fromHours(1), now,
-                                                         animation, 0, "", true, "");
+                    auto visit = GameState::saveCatVisit(*cat, cellId, now + TimeSpan::fromDays(kSeatedDays),
+                                                         now, animation, 0, "", true, "");
                     if (!visit) continue;
-                    VisitSeating::setCat(*item, 3600, false, now, *visit);
+                    VisitSeating::setCat(*item, kSeatedDays * 86400.0, false, now, *visit);
                     used.insert(cat->id);
                     ++seated;
                     break;

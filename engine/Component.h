@@ -60,8 +60,10 @@ public:
     // --- hooks ---
     virtual void awake() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
-    virtual void lateUpdate(float /*dt*/) {}
+    // The base update() and lateUpdate() do nothing and tell the engine so: a component that
+    // keeps them is left out of those passes from then on. An override never calls them.
+    virtual void update(float /*dt*/) { updateIsEmpty_ = true; }
+    virtual void lateUpdate(float /*dt*/) { lateUpdateIsEmpty_ = true; }
     virtual void onDestroy() {}
     virtual void onPause() {}
     virtual void onResume() {}
@@ -77,6 +79,10 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool destroyNotified_ = false;
+    bool updateCalled_ = false;
+    bool lateUpdateCalled_ = false;
+    bool updateIsEmpty_ = false;
+    bool lateUpdateIsEmpty_ = false;
 };
 
 }  // namespace pawvilla

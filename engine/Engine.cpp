@@ -185,12 +185,24 @@ void addMatching(const Node* n, bool includeInactive, bool (*matches)(Component*
 }
 }  // namespace
 
-const std::vector<Component*>& Engine::liveComponents() {
-    // Walked afresh each time: hooks rely on components they destroy or switch off being left
-    // out at once, in ways a list kept across tree changes has been seen to miss.
-    live_.clear();
-    for (Node* r : roots()) addLive(r, live_);
-    return live_;
+std::shared_ptr<Engine::LiveList> Engine::liveList() {
+    const uint64_t version = Node::treeVersion();
+    if (live_ && live_->version == version) {
+#ifndef NDEBUG
+        // A change that was not counted would leave a destroyed or switched-off component here.
+        std::vector<Component*> fresh;
+        for (Node* r : roots()) addLive(r, fresh);
+        assert(fresh == live_->components && "the tree changed without Node::noteTreeChange()");
+#endif
+        return live_;
+    }
+    auto list = std::make_shared<LiveList>();
+    list->version = version;
+    for (Node* r : roots()) addLive(r, list->components);
+    list->refs.reserve(list->components.size());
+    for (Component* c : list->components) list->refs.emplace_back(c);
+    live_ = list;
+    return list;
 }
 
 const std::vector<Component*>& Engine::componentsMatching(std::type_index type, bool includeInactive,
@@ -209,10 +221,18 @@ const std::vector<Component*>& Engine::componentsMatching(std::type_index type, 
 void Engine::runStarts() {
     // Objects made by a start() are started in the same pass, before any update runs.
     for (int pass = 0; pass < 64; ++pass) {
+        const std::shared_ptr<LiveList> list = liveList();
+        // Nothing joined or woke since every live component was started.
+        if (list->version == startsDoneVersion_) return;
         std::vector<Ref<Component>> todo;
-        for (Component* c : liveComponents())
-            if (c->awake_ && !c->started_) todo.emplace_back(c);
-        if (todo.empty()) return;
+        for (size_t i = 0; i < list->components.size(); ++i) {
+            const Component* c = list->components[i];
+            if (c->awake_ && !c->started_) todo.push_back(list->refs[i]);
+        }
+        if (todo.empty()) {
+            startsDoneVersion_ = list->version;
+            return;
+        }
         for (auto& r : todo) {
             Component* c = r.get();
             if (!c || c->started_ || !c->isLive()) continue;
@@ -223,24 +243,45 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates(bool late) {
-    std::vector<Ref<Component>> todo;
-    for (Component* c : liveComponents())
-        if (c->started_) todo.emplace_back(c);
-    float dt = deltaTime_;
-    for (auto& r : todo) {
-        Component* c = r.get();
-        if (!c || !c->isLive()) continue;
+    const std::shared_ptr<LiveList> list = liveList();
+    const int pass = late ? 1 : 0;
+    std::vector<uint32_t>& hooked = list->hooked[pass];
+    if (list->hookedStale[pass]) {
+        hooked.clear();
+        for (size_t i = 0; i < list->components.size(); ++i) {
+            const Component* c = list->components[i];
+            if (!(late ? c->lateUpdateIsEmpty_ : c->updateIsEmpty_)) hooked.push_back(uint32_t(i));
+        }
+        list->hookedStale[pass] = false;
+    }
+    const float dt = deltaTime_;
+    bool firstCalls = false;
+    for (uint32_t i : hooked) {
+        Component* c = list->components[i];
+        // Until a hook changes some tree, every entry is still there and live.
+        if (Node::treeVersion() != list->version) {
+            c = list->refs[i].get();
+            if (!c || !c->isLive()) continue;
+        }
+        if (!c->started_) continue;
+        bool& called = late ? c->lateUpdateCalled_ : c->updateCalled_;
+        if (!called) {
+            called = true;
+            firstCalls = true;  // it may turn out to be the empty base hook
+        }
         if (late)
             detail::safeCall(*c, "lateUpdate", [&] { c->lateUpdate(dt); });
         else
             detail::safeCall(*c, "update", [&] { c->update(dt); });
     }
+    if (firstCalls) list->hookedStale[pass] = true;
 }
 
 void Engine::notifyApp(void (Component::*hook)(), const char* what) {
+    const std::shared_ptr<LiveList> list = liveList();
     std::vector<Ref<Component>> todo;
-    for (Component* c : liveComponents())
-        if (c->awake_) todo.emplace_back(c);
+    for (size_t i = 0; i < list->components.size(); ++i)
+        if (list->components[i]->awake_) todo.push_back(list->refs[i]);
     for (auto& r : todo)
         if (Component* c = r.get()) detail::safeCall(*c, what, [&] { (c->*hook)(); });
 }

@@ -246,7 +246,23 @@ private:
     void buildScene(const std::string& name);
     TapResult touchNode(const std::string& name, const std::function<void(Vec2)>& touch);
     void notifyApp(void (Component::*hook)(), const char* what);
-    const std::vector<Component*>& liveComponents();
+    // The live components (enabled, on active nodes, neither they nor a parent marked for
+    // removal) of the scene, then of the persistent objects, in tree order. The list is kept
+    // until some tree changes; every change of what it holds or of the objects in it (a node or
+    // component added, removed, moved, switched on or off, marked; the scene replaced) counts
+    // as one, so while Node::treeVersion() still equals `version` every entry exists and is
+    // live. A pass that runs hooks holds its own copy of the pointer: a hook may make the
+    // engine build a new list meanwhile, never change this one.
+    struct LiveList {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+        std::vector<Ref<Component>> refs;  // the same, for passes after a hook changed a tree
+        // Per pass (update, lateUpdate): the entries whose hook is not known to be the base's
+        // empty one, filtered again when the pass found new ones that do nothing.
+        std::vector<uint32_t> hooked[2];
+        bool hookedStale[2] = {true, true};
+    };
+    std::shared_ptr<LiveList> liveList();
     void resumeTask(RoutineTask& task);
     template <typename T>
     static bool matchesType(Component* c) {
@@ -261,7 +277,9 @@ private:
         std::vector<Component*> components;
     };
     std::map<std::pair<std::type_index, bool>, TypeList> byType_;
-    std::vector<Component*> live_;
+    std::shared_ptr<LiveList> live_;
+    // The tree version at which every live component had been started.
+    uint64_t startsDoneVersion_ = 0;
 
     std::shared_ptr<Resources> resources_;
     ComponentRegistry registry_;

@@ -394,6 +394,8 @@ Templates::Result Templates::build(const std::string& path, const json* doc, con
 }
 
 void Templates::wake(std::vector<Ref<Component>>& toWake) {
+    // Waking makes components of a tree the template may already be part of due for start().
+    if (!toWake.empty()) Node::noteTreeChange();
     for (auto& ref : toWake) {
         Component* c = ref.get();
         if (!c || c->awake_) continue;

@@ -144,7 +144,8 @@ TEST_F(SceneFixture, PersistentSingletonSurvivesAndALaterOneRemovesItself) {
     te.frames(2);
     MusicPlayer* first = MusicPlayer::instance();
     ASSERT_NE(first, nullptr);
-    PauseListener* levelListener = PauseListener::instance();
+    Ref<PauseListener> levelListener = PauseListener::instance();
+    ASSERT_TRUE(levelListener);
     EXPECT_EQ(first->node().parent(), &te->persistentRoot());
 
     te->loadScene("Album");
@@ -155,7 +156,7 @@ TEST_F(SceneFixture, PersistentSingletonSurvivesAndALaterOneRemovesItself) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Level start"}));
     // A scene-wide singleton is replaced by the next scene's.
     ASSERT_NE(PauseListener::instance(), nullptr);
-    EXPECT_NE(PauseListener::instance(), levelListener);
+    EXPECT_FALSE(levelListener);  // gone with its scene (a new one may take its address)
     EXPECT_EQ(PauseListener::instance()->node().name(), "Listener Album");
 }
 
@@ -249,6 +250,83 @@ TEST_F(SceneFixture, ComponentMadeDuringUpdateStartsNextFrameBeforeItsFirstUpdat
     EXPECT_EQ(journal, (std::vector<std::string>{"ShopScene update@3", "child awake", "child start@4",
                                                  "ShopScene update@4", "child update@4", "ShopScene update@5",
                                                  "child update@5"}));
+}
+
+// The engine keeps its list of live components between frames: whatever a hook removes, switches
+// off or deletes outright is left out of the rest of the same pass, and what it leaves alone is
+// still reached, in every pass of every frame.
+TEST_F(SceneFixture, WhatAHookRemovesOrSwitchesOffIsLeftOutOfTheSamePass) {
+    te->loadScene("ShopScene");
+    te.frames(2);
+    Node& root = te->currentScene()->root();
+    struct Mutator : Component {
+        Ref<Node> deleted, switchedOff;
+        Ref<Component> disabled;
+        void update(float) override {
+            if (engine().frameCount() != 4) return;
+            if (Node* n = deleted.get()) n->detach();  // gone at once, not at the end of the frame
+            if (Node* n = switchedOff.get()) n->setActive(false);
+            if (Component* c = disabled.get()) c->setEnabled(false);
+        }
+    };
+    struct Late : Component {
+        std::vector<int64_t> frames;
+        void lateUpdate(float) override { frames.push_back(engine().frameCount()); }
+    };
+    auto& mutator = root.createChild("Mutator").addComponent<Mutator>();
+    Node& deleted = root.createChild("Deleted");
+    deleted.addComponent<Recorder>("deleted", &journal);
+    Node& off = root.createChild("Off");
+    off.addComponent<Recorder>("off", &journal);
+    auto& disabled = root.createChild("Disabled").addComponent<Recorder>("disabled", &journal);
+    root.createChild("Kept").addComponent<Recorder>("kept", &journal);
+    auto& late = root.createChild("Late").addComponent<Late>();
+    mutator.deleted = &deleted;
+    mutator.switchedOff = &off;
+    mutator.disabled = &disabled;
+    te.frames(3);  // 3: start and update; 4: the changes; 5: after them
+    for (const char* label : {"deleted", "off", "disabled"}) {
+        EXPECT_TRUE(has(journal, std::string(label) + " update@3")) << label;
+        EXPECT_FALSE(has(journal, std::string(label) + " update@4")) << label;
+        EXPECT_FALSE(has(journal, std::string(label) + " update@5")) << label;
+    }
+    for (const char* line : {"kept update@3", "kept update@4", "kept update@5"})
+        EXPECT_TRUE(has(journal, line)) << line;
+    EXPECT_EQ(late.frames, (std::vector<int64_t>{3, 4, 5}));
+}
+
+// A closing scene's components get onDestroy and nothing else: hooks run meanwhile (a pause, a
+// search for components) reach only what stays.
+TEST_F(SceneFixture, AClosingScenesComponentsAreOutOfReachOfHooksRunWhileItCloses) {
+    struct PausesWhenClosing : Component {
+        std::vector<std::string>* journal;
+        void onDestroy() override {
+            for (Recorder* r : engine().findObjectsOfType<Recorder>(true))
+                journal->push_back("found " + r->label);
+            engine().pause();
+            engine().resume();
+        }
+    };
+    te->registerScene("Level", [this](Scene& s) {
+        s.root().createChild("Closer").addComponent<PausesWhenClosing>().journal = &journal;
+        s.root().createChild("Resident").addComponent<Recorder>("level", &journal);
+    });
+    te->loadScene("Level");
+    te.frames(2);
+    Node& kept = te->currentScene()->root().createChild("Kept");
+    kept.addComponent<Recorder>("persistent", &journal);
+    te->dontDestroyOnLoad(kept);
+    te.frames(2);
+    journal.clear();
+    te->loadScene("ShopScene");
+    te->frame(0.1f);
+    EXPECT_TRUE(has(journal, "found persistent"));
+    EXPECT_FALSE(has(journal, "found level"));
+    EXPECT_TRUE(has(journal, "persistent pause"));
+    EXPECT_TRUE(has(journal, "persistent resume"));
+    EXPECT_FALSE(has(journal, "level pause"));
+    EXPECT_FALSE(has(journal, "level resume"));
+    EXPECT_TRUE(has(journal, "level destroy"));
 }
 
 TEST_F(SceneFixture, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
