@@ -43,6 +43,12 @@ public:
     std::string platformName() const override { return "Linux"; }
 };
 
+// Where the room's clock starts and which save it writes (null: one in memory).
+struct FurnishedRoomOptions {
+    DateTime start = DateTime::fromYmd(2026, 12, 22, 15, 0);
+    std::shared_ptr<KeyValueStore> store;
+};
+
 // The room as a player who has furnished it: a small item on every small place of both rooms
 // that is not shared with the large place, a large one in the extension, full bowls.
 struct FurnishedRoom {
@@ -51,10 +57,11 @@ struct FurnishedRoom {
     int seated = 0;
 
     // `cats` seated cats in the furnished room; an unfurnished room (a new player's) without.
-    explicit FurnishedRoom(int cats, bool furnished = true) {
+    explicit FurnishedRoom(int cats, bool furnished = true, const FurnishedRoomOptions& options = {}) {
         gameContext().reset();
         HeadlessPlatformOptions headless;
-        headless.start = DateTime::fromYmd(2026, 12, 22, 15, 0);
+        headless.start = options.start;
+        headless.store = options.store;
         headless.assetsRoot = PAWVILLA_ASSETS_DIR;
         HeadlessPlatform composed = makeHeadlessPlatform(headless);
         clock = composed.clock;

@@ -149,22 +149,31 @@ struct Hasher {
 
 }  // namespace
 
+uint64_t drawItemHash(const DrawItem& d) {
+    Hasher hs;
+    hs.value(int(d.kind));
+    const float f[] = {d.toPixels.a,  d.toPixels.b,  d.toPixels.c,  d.toPixels.d,   d.toPixels.tx,
+                       d.toPixels.ty, d.local.min.x, d.local.min.y, d.local.size.x, d.local.size.y,
+                       d.u0,          d.v0,          d.u1,          d.v1,           d.color.r,
+                       d.color.g,     d.color.b,     d.color.a};
+    hs.bytes(f, sizeof f);
+    const void* sprite = d.sprite.get();
+    hs.value(sprite);
+    if (d.sprite) {
+        // A sprite freed and another made at its address must not pass for the same picture.
+        const auto& file = d.sprite->file.native();
+        hs.bytes(file.data(), file.size());
+    }
+    hs.bytes(d.text.data(), d.text.size());
+    const int i[] = {d.fontSize, d.minFontSize, d.bold,   d.wrap,   int(d.hAlign), int(d.vAlign),
+                     d.clip.on,  d.clip.x,      d.clip.y, d.clip.w, d.clip.h};
+    hs.bytes(i, sizeof i);
+    return hs.h;
+}
+
 uint64_t DrawList::signature() const {
     Hasher hs;
-    for (const auto& d : items) {
-        hs.value(int(d.kind));
-        const float f[] = {d.toPixels.a,  d.toPixels.b,  d.toPixels.c,  d.toPixels.d,   d.toPixels.tx,
-                           d.toPixels.ty, d.local.min.x, d.local.min.y, d.local.size.x, d.local.size.y,
-                           d.u0,          d.v0,          d.u1,          d.v1,           d.color.r,
-                           d.color.g,     d.color.b,     d.color.a};
-        hs.bytes(f, sizeof f);
-        const void* sprite = d.sprite.get();
-        hs.value(sprite);
-        hs.bytes(d.text.data(), d.text.size());
-        const int i[] = {d.fontSize, d.minFontSize, d.bold,   d.wrap,   int(d.hAlign), int(d.vAlign),
-                         d.clip.on,  d.clip.x,      d.clip.y, d.clip.w, d.clip.h};
-        hs.bytes(i, sizeof i);
-    }
+    for (const auto& d : items) hs.value(drawItemHash(d));
     hs.value(items.size());
     return hs.h;
 }

@@ -49,6 +49,9 @@ struct DrawList {
     uint64_t signature() const;
 };
 
+// Changes whenever anything that decides the item's pixels changes.
+uint64_t drawItemHash(const DrawItem& item);
+
 // Every visible item of the trees, in drawing order: each node before its children, earlier
 // siblings first; inactive or removed subtrees and fully transparent ones are left out.
 DrawList buildDrawList(const std::vector<Node*>& roots, const Letterbox& box);

@@ -30,7 +30,9 @@ float length(Vec2 v) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
     : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
 
 Letterbox SceneRenderer::updateLetterbox(Vec2 logicalSize) {
     int w = 0, h = 0;
@@ -48,6 +50,10 @@ void SceneRenderer::applyClip(const PixelClip& itemClip) {
         int x1 = std::min(screen.x + screen.w, itemClip.x + itemClip.w);
         int y1 = std::min(screen.y + screen.h, itemClip.y + itemClip.h);
         c = {true, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (areaSet_) {
+        PixelBox cut = PixelBox{c.x, c.y, c.x + c.w, c.y + c.h}.cut(area_);
+        c = {true, cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
     }
     if (clipSet_ && c == currentClip_) return;
     SDL_Rect r{c.x, c.y, c.w, c.h};
@@ -67,43 +73,45 @@ void SceneRenderer::paint(const DrawList& list) {
     SDL_RenderFillRect(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const DrawItem& d : list.items) {
-        if (d.clip.on && (d.clip.w <= 0 || d.clip.h <= 0)) continue;
-        applyClip(d.clip);
-        switch (d.kind) {
-            case DrawItem::Kind::Box:
-                drawQuad(nullptr, 0, 0, d, d.local, 0, 0, 1, 1, Snap::Edges);
-                break;
-            case DrawItem::Kind::Picture: {
-                const Sprite& s = *d.sprite;
-                // The on-screen size of the whole picture (not just its filled part), so a bar
-                // that fills up keeps one texture.
-                Vec2 ex = d.toPixels.applyVector({d.local.size.x, 0});
-                Vec2 ey = d.toPixels.applyVector({0, d.local.size.y});
-                float fullW = length(ex) / std::max(d.u1 - d.u0, 1e-3f);
-                float fullH = length(ey) / std::max(d.v1 - d.v0, 1e-3f);
-                float longest = fullW;
-                const int sw = s.width(), sh = s.height();
-                if (sw > 0 && sh > 0) {
-                    float k = std::max(fullW / float(sw), fullH / float(sh));
-                    longest = k * float(std::max(sw, sh));
-                } else {
-                    longest = std::max(fullW, fullH);
-                }
-                PictureCache::Texture t = pictures_.get(s.file, longest, s.path.empty() ? s.name : s.path);
-                if (t.placeholder)
-                    drawQuad(t.texture, t.width, t.height, d, d.local, 0, 0, 1, 1, Snap::Edges);
-                else
-                    drawQuad(t.texture, t.width, t.height, d, d.local, d.u0, d.v0, d.u1, d.v1, Snap::Edges);
-                break;
-            }
-            case DrawItem::Kind::Text:
-                drawText(d);
-                break;
-        }
-    }
+    for (const DrawItem& d : list.items) drawItem(d);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
+}
+
+void SceneRenderer::drawItem(const DrawItem& d) {
+    if (d.clip.on && (d.clip.w <= 0 || d.clip.h <= 0)) return;
+    applyClip(d.clip);
+    switch (d.kind) {
+        case DrawItem::Kind::Box:
+            drawQuad(nullptr, 0, 0, d, d.local, 0, 0, 1, 1, Snap::Edges);
+            break;
+        case DrawItem::Kind::Picture: {
+            const Sprite& s = *d.sprite;
+            // The on-screen size of the whole picture (not just its filled part), so a bar
+            // that fills up keeps one texture.
+            Vec2 ex = d.toPixels.applyVector({d.local.size.x, 0});
+            Vec2 ey = d.toPixels.applyVector({0, d.local.size.y});
+            float fullW = length(ex) / std::max(d.u1 - d.u0, 1e-3f);
+            float fullH = length(ey) / std::max(d.v1 - d.v0, 1e-3f);
+            float longest = fullW;
+            const int sw = s.width(), sh = s.height();
+            if (sw > 0 && sh > 0) {
+                float k = std::max(fullW / float(sw), fullH / float(sh));
+                longest = k * float(std::max(sw, sh));
+            } else {
+                longest = std::max(fullW, fullH);
+            }
+            PictureCache::Texture t = pictures_.get(s.file, longest, s.path.empty() ? s.name : s.path);
+            if (t.placeholder)
+                drawQuad(t.texture, t.width, t.height, d, d.local, 0, 0, 1, 1, Snap::Edges);
+            else
+                drawQuad(t.texture, t.width, t.height, d, d.local, d.u0, d.v0, d.u1, d.v1, Snap::Edges);
+            break;
+        }
+        case DrawItem::Kind::Text:
+            drawText(d);
+            break;
+    }
 }
 
 void SceneRenderer::drawQuad(SDL_Texture* texture, int texW, int texH, const DrawItem& d, const Rect& local,
@@ -169,10 +177,10 @@ void SceneRenderer::drawQuad(SDL_Texture* texture, int texW, int texH, const Dra
     SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
 }
 
-void SceneRenderer::drawText(const DrawItem& d) {
+bool SceneRenderer::placeText(const DrawItem& d, TextBlock& b, Rect& block) {
     const Transform2D& m = d.toPixels;
     const float k = std::sqrt(std::fabs(m.determinant()));  // pixels per unit of the node
-    if (k <= 0) return;
+    if (k <= 0) return false;
     TextRequest r;
     r.text = d.text;
     r.language = language_;
@@ -183,14 +191,8 @@ void SceneRenderer::drawText(const DrawItem& d) {
     r.hAlign = d.hAlign;
     r.boxWidth = std::max(1, int(std::floor(d.local.size.x * k)));
     r.boxHeight = std::max(1, int(std::floor(d.local.size.y * k)));
-    TextBlock b = texts_.render(r);
-    if (!b.texture) return;
-    if (!b.fits && d.node) {
-        std::string path = d.node->path();
-        if (overflowReported_.insert(path).second)
-            log::warning("text does not fit its box even at its smallest size, drawn larger than the box: " +
-                         path + " \"" + utf8Prefix(d.text, 40) + "\"");
-    }
+    b = texts_.render(r);
+    if (!b.texture) return false;
     // Where the block sits in the box, in pixels from the box's top-left corner.
     float bx = d.hAlign == HAlign::Left    ? 0.0f
                : d.hAlign == HAlign::Right ? float(r.boxWidth - b.width)
@@ -199,10 +201,132 @@ void SceneRenderer::drawText(const DrawItem& d) {
                : d.vAlign == VAlign::Bottom
                    ? float(r.boxHeight - b.height)
                    : std::round(float(r.boxHeight - b.height) * 0.5f) - float(b.opticalOffset);
-    Rect block;
     block.min = {d.local.min.x + bx / k, d.local.max().y - (by + float(b.height)) / k};
     block.size = {float(b.width) / k, float(b.height) / k};
+    return true;
+}
+
+void SceneRenderer::drawText(const DrawItem& d) {
+    TextBlock b;
+    Rect block;
+    if (!placeText(d, b, block)) return;
+    if (!b.fits && d.node) {
+        std::string path = d.node->path();
+        if (overflowReported_.insert(path).second)
+            log::warning("text does not fit its box even at its smallest size, drawn larger than the box: " +
+                         path + " \"" + utf8Prefix(d.text, 40) + "\"");
+    }
     drawQuad(b.texture, b.width, b.height, d, block, 0, 0, 1, 1, Snap::Size);
+}
+
+PixelBox SceneRenderer::screenBox() const {
+    return {box_.contentX(), box_.contentY(), box_.contentX() + box_.contentWidth(),
+            box_.contentY() + box_.contentHeight()};
+}
+
+ShownItem SceneRenderer::shownItem(const DrawItem& d) {
+    ShownItem item;
+    item.hash = drawItemHash(d);
+    Rect local = d.local;
+    if (d.kind == DrawItem::Kind::Text) {
+        TextBlock b;
+        if (!placeText(d, b, local)) return item;  // draws nothing
+    }
+    const Transform2D& m = d.toPixels;
+    const Vec2 c[4] = {m.apply(local.min), m.apply({local.min.x, local.max().y}), m.apply(local.max()),
+                       m.apply({local.max().x, local.min.y})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Edges are rounded to whole pixels when drawn, and filtering may reach a pixel further.
+    constexpr int kMargin = 2;
+    constexpr float kFar = 1e6f;  // keeps the conversion in range for pictures far off screen
+    PixelBox b{int(std::floor(std::clamp(x0, -kFar, kFar))) - kMargin,
+               int(std::floor(std::clamp(y0, -kFar, kFar))) - kMargin,
+               int(std::ceil(std::clamp(x1, -kFar, kFar))) + kMargin,
+               int(std::ceil(std::clamp(y1, -kFar, kFar))) + kMargin};
+    if (d.clip.on) b = b.cut({d.clip.x, d.clip.y, d.clip.x + d.clip.w, d.clip.y + d.clip.h});
+    item.box = b.cut(screenBox());
+    return item;
+}
+
+bool SceneRenderer::keepPicture() {
+    if (keepFailed_) return false;
+    const int w = box_.pixelWidth, h = box_.pixelHeight;
+    if (kept_ && keptWidth_ == w && keptHeight_ == h) return true;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptValid_ = false;
+    SDL_RendererInfo info;
+    // The software renderer shifts what a scaled picture shows when a clip cuts it, so parts
+    // repainted there would not match; it draws every frame whole. A GPU's clip only masks.
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string(info.name) == "software" ||
+        !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+        keepFailed_ = true;
+        return false;
+    }
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) {
+        log::warning(std::string("the picture cannot be kept between frames, each is drawn whole: ") +
+                     SDL_GetError());
+        keepFailed_ = true;
+        return false;
+    }
+    // Copied pixel for pixel to the output.
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    keptWidth_ = w;
+    keptHeight_ = h;
+    return true;
+}
+
+void SceneRenderer::paintChanges(const DrawList& list) {
+    if (!keepPicture()) {
+        paint(list);
+        ++counts_.whole;
+        return;
+    }
+    std::vector<ShownItem> now;
+    now.reserve(list.items.size());
+    for (const DrawItem& d : list.items) now.push_back(shownItem(d));
+    RepaintPlan plan;
+    plan.whole = !keptValid_ || keptLanguage_ != language_;
+    if (!plan.whole) plan = planRepaint(shown_, now, screenBox());
+
+    SDL_SetRenderTarget(renderer_, kept_);
+    clipSet_ = false;
+    if (plan.whole) {
+        paint(list);
+        ++counts_.whole;
+    } else if (!plan.areas.empty()) {
+        ++counts_.partial;
+        for (const PixelBox& a : plan.areas) {
+            counts_.pixels += a.area();
+            area_ = a;
+            areaSet_ = true;
+            clipSet_ = false;
+            SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, kScreenColour.r, kScreenColour.g, kScreenColour.b, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            for (size_t i = 0; i < list.items.size(); ++i)
+                if (now[i].box.overlaps(a)) drawItem(list.items[i]);
+        }
+        areaSet_ = false;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    shown_ = std::move(now);
+    keptValid_ = true;
+    keptLanguage_ = language_;
 }
 
 void SceneRenderer::endFrame() {

@@ -443,7 +443,9 @@ void DesktopRun::relayout() {
 }
 
 void DesktopRun::paintAndPresent(const DrawList& list) {
-    renderer_->paint(list);
+    // Only what changed since the last frame is drawn again, where the renderer can keep the
+    // picture; the window is then given the whole kept picture.
+    renderer_->paintChanges(list);
     if (windowed_) SDL_RenderPresent(sdlRenderer_);
 }
 
@@ -635,6 +637,11 @@ int DesktopRun::run() {
         pending = {};
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                // The kept picture was lost with the device's memory: the next frame is drawn whole.
+                renderer_->forgetKeptPicture();
+                ev.redraw = true;
+            }
             if (replayer_) {
                 // A replay is watched, not played: only closing the window counts.
                 if (e.type == SDL_QUIT) ev.quit = true;
@@ -716,9 +723,14 @@ int DesktopRun::run() {
         waitForEvents(wait, pending);
     }
     const double ran = secondsNow() - start;
-    if (ran > 0)
+    if (ran > 0) {
+        const auto& counts = renderer_->repaintCounts();
+        const int64_t perPart = counts.partial > 0 ? counts.pixels / counts.partial : 0;
         log::info("frames: " + std::to_string(frames) + " run and " + std::to_string(paints) +
-                  " painted in " + std::to_string(int(ran)) + " s");
+                  " painted in " + std::to_string(int(ran)) + " s (" + std::to_string(counts.whole) +
+                  " drawn whole, " + std::to_string(counts.partial) + " in parts of " +
+                  std::to_string(perPart) + " pixels a frame)");
+    }
     shutDown();
     return exitCode;
 }
