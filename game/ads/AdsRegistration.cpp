@@ -25,12 +25,12 @@ void registerAds(ComponentRegistry& registry) {
         AdController* ads = AdController::instance();
         return ads && ads->isInterstitialLoaded();
     };
-    // On the right, under the settings cog; the offer below it.
+    // On the right, under the settings cog and the cats' gallery; the offer below it.
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui || ui->findDescendant("RewardedVideoButton")) return;
-        buildRewardedVideoButton(*ui, {0.9f, 0.745f}, 0.12f);
-        buildInterstitialManager(*ui, {0.9f, 0.635f}, 0.12f);
+        buildRewardedVideoButton(*ui, {0.9f, 0.665f}, 0.12f);
+        buildInterstitialManager(*ui, {0.9f, 0.56f}, 0.12f);
     });
 }
 

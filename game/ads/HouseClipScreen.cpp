@@ -27,8 +27,11 @@ constexpr const char* kCats[] = {"Cat01", "Cat03", "Cat05", "Cat07", "Cat09", "C
                                  "Cat15", "Cat17", "Cat19", "Cat21", "Cat23", "Cat25", "Cat27"};
 constexpr int kRoomCount = int(sizeof(kRooms) / sizeof(kRooms[0]));
 constexpr int kCatCount = int(sizeof(kCats) / sizeof(kCats[0]));
-// Where the cats sit on the card's floor, and when each one pops in.
-constexpr Vec2 kCatSpots[] = {{0.24f, 0.40f}, {0.52f, 0.33f}, {0.78f, 0.42f}};
+// Where the cats sit, along the top edge of the caption card (the points are their paws), and
+// when each one pops in.
+constexpr Vec2 kCatSpots[] = {{0.22f, 0.205f}, {0.5f, 0.21f}, {0.78f, 0.205f}};
+// How high above the bottom of a cat picture its paws are.
+constexpr float kPawLine = 0.27f;
 constexpr float kCatDelays[] = {0.5f, 1.2f, 1.9f};
 constexpr Color kNight{0.16f, 0.12f, 0.20f, 1};
 
@@ -69,18 +72,6 @@ HouseClip& buildHouseClip(Node& parent, const AdClip& clip) {
     HouseClip& c = root.addComponent<HouseClip>();
     c.clip = clip;
     c.room = &room;
-    for (int i = 0; i < 3; ++i) {
-        const char* cat = kCats[(clip.variant / kRoomCount + uint32_t(i) * 5) % kCatCount];
-        Node& n = square(room, std::string("Cat") + std::to_string(i), kCatSpots[i], 0.3f);
-        Node& shadow = area(n, "Shadow", {0.12f, -0.06f}, {0.88f, 0.16f});
-        picture(shadow, "Images/Service/adclip_shadow", Color{0, 0, 0, 0.18f});
-        picture(area(n, "Picture", {0, 0}, {1, 1}), std::string("Images/Cats/") + cat + "/default",
-                Color::clear())
-            .setPreserveAspect(true);
-        n.setScale(0.0f);
-        c.cats.emplace_back(&n);
-    }
-
     // The headline on the ribbon, and the line under it.
     Node& ribbon = area(root, "Ribbon", {0.04f, 0.80f}, {0.96f, 0.92f});
     picture(ribbon, "Images/Service/ribbon", kit::rose);
@@ -93,6 +84,20 @@ HouseClip& buildHouseClip(Node& parent, const AdClip& clip) {
     Text& reward =
         label(card, "RewardLine", "", {0.06f, 0.08f}, {0.94f, 0.38f}, 0.02f, Color{0.55f, 0.36f, 0.1f, 1});
     c.rewardLine = &reward;
+
+    // The cats sit on the card, in front of the room; they pop in from their paws.
+    for (int i = 0; i < 3; ++i) {
+        const char* cat = kCats[(clip.variant / kRoomCount + uint32_t(i) * 5) % kCatCount];
+        Node& n = square(root, std::string("Cat") + std::to_string(i), kCatSpots[i], 0.3f);
+        n.setPivot({0.5f, kPawLine});
+        Node& shadow = area(n, "Shadow", {0.16f, kPawLine - 0.07f}, {0.84f, kPawLine + 0.05f});
+        picture(shadow, "Images/Service/adclip_shadow", Color{0, 0, 0, 0.18f});
+        picture(area(n, "Picture", {0, 0}, {1, 1}), std::string("Images/Cats/") + cat + "/default",
+                Color::clear())
+            .setPreserveAspect(true);
+        n.setScale(0.0f);
+        c.cats.emplace_back(&n);
+    }
 
     label(root, "AdLabel", "AdClip_Label", {0.04f, 0.945f}, {0.5f, 0.985f}, 0.018f, white);
 

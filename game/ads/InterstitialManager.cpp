@@ -12,6 +12,7 @@
 #include "game/cats/Cat.h"
 #include "game/data/CloudSettings.h"
 #include "game/data/GameState.h"
+#include "game/menus/GlobalPauseListener.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogSupport.h"
@@ -59,6 +60,8 @@ void InterstitialManager::start() {
 }
 
 void InterstitialManager::onResume() {
+    // Back after a long absence the game reloads: the room that opens then asks for itself.
+    if (GlobalPauseListener::reloading()) return;
     active = needToActivate();
     if (active) requestInterstitial();
 }

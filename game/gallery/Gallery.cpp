@@ -369,8 +369,8 @@ void registerGallery() {
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui) return;
-        // Beside the balances: the cats the house has met.
-        Button& b = iconButton(*ui, "GalleryButton", "Screen_Gallery", {0.9f, 0.82f}, 0.13f,
+        // Under the settings cog: the cats the house has met.
+        Button& b = iconButton(*ui, "GalleryButton", "Screen_Gallery", {0.9f, 0.77f}, 0.13f,
                                "Images/Service/btn_cats", peach);
         b.node().addComponent<OpenSceneButton>(SceneNames::catsGallery);
     });

@@ -14,9 +14,9 @@
 #include "game/data/SceneNames.h"
 #include "game/data/notifications/NotificationPlanner.h"
 #include "game/hints/HintsHooks.h"
-#include "game/level/LevelHooks.h"
 #include "game/level/LevelsSaleButton.h"
 #include "game/shop/InteriorShop.h"
+#include "game/shop/ObjectRenderer.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -26,9 +26,12 @@ bool allInteriors() {
     return CloudSettings::getInteriorAllInteriorsAvailability();
 }
 
+// The storage opens at the new item, highlighted; its back button leads to the room again.
 void showInStorageSoon(IHint& hint, const std::string& goodsId) {
     hint.afterFrames(3, [goodsId] {
-        if (auto& show = levelHooks().showInStorage) show(goodsId);
+        ObjectRenderer::spritesToShow() = std::vector<std::string>{goodsId};
+        ObjectRenderer::setSceneType(SceneType::Storage);
+        GameState::showScene(SceneNames::shop, true, true);
     });
 }
 

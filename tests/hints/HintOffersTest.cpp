@@ -116,6 +116,10 @@ public:
         EXPECT_EQ(list->sceneType, SceneType::Storage);
         ASSERT_EQ(list->targetItems.size(), 1u);
         EXPECT_EQ(list->targetItems.front()->id, goodsId);
+        // Back to the room it was opened from.
+        tap("BackButton");
+        play(1);
+        EXPECT_EQ(engine->currentSceneName(), kHouse);
     }
 
     TempDir dir;
