@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/Scene.h"
 #include "game/auth/SavedItems.h"
 #include "game/data/GameState.h"
+#include "game/data/MainThreadQueuePump.h"
+#include "game/data/SceneNames.h"
 #include "game/data/notifications/NotificationPlanner.h"
 #include "tests/auth/AuthFixture.h"
 
@@ -127,6 +130,30 @@ TEST_F(AuthTest, AFailedOrUnfinishedReadMergesNothingAndWritesNothing) {
     EXPECT_FALSE(auth->saves().needToSync());
     EXPECT_EQ(cloud->writes, 0);
     EXPECT_EQ(cloud->documents["users_saves/Pawvilla_acct1"].json, R"({"items":["Lamp"]})");
+}
+
+TEST_F(AuthTest, ReadsArrivingWhileTheLoaderRunsAreMergedAndWrittenOnlyOnceTheRoomIsOpen) {
+    // The loader may still be reading the item catalogue, and the merge keeps only the goods it
+    // knows: nothing reaches the cloud before the room opens.
+    auto withPump = [](Scene& s) {
+        s.root().createChild("MainThreadQueue").addComponent<MainThreadQueuePump>();
+    };
+    engine->openScene(withPump, SceneNames::loader);
+    frames(2);
+    ASSERT_EQ((*engine)->currentSceneName(), SceneNames::loader);
+    own({"Basket", "Sofa"});
+    signedInAs(kUser);
+    cloud->documents["users_saves/Pawvilla_acct1"] = {R"({"items":["Lamp"],"levels":[]})", 4};
+    auth->updateCloudSaves();
+    frames(20);
+    EXPECT_EQ(cloud->reads, 1);
+    EXPECT_EQ(cloud->writes, 0);
+    EXPECT_EQ(stored("bought_items"), (std::vector<std::string>{"Basket", "Sofa"}));
+
+    engine->openScene(withPump, "TwoStoriedHouseScene");
+    frames();
+    EXPECT_EQ(cloud->writes, 1);
+    EXPECT_EQ(stored("bought_items"), (std::vector<std::string>{"Basket", "Sofa", "Lamp"}));
 }
 
 TEST_F(AuthTest, ACloudValueThatIsNoRecordMergesAsEmptyAndGetsTheDeviceLists) {
