@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -21,6 +22,7 @@
 #include "game/ui/SaveNotice.h"
 #include "game/ui/dialogs/DialogScript.h"
 #include "hosts/desktop/DesktopInput.h"
+#include "hosts/desktop/DisplayScale.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/NotificationSetup.h"
 #include "hosts/desktop/SceneSetup.h"
@@ -202,9 +204,8 @@ private:
     std::unique_ptr<ScriptCursor> script_;
     Subscription dialogReport_;  // the script's dialogs, reported while the run lasts
     FramePacer pacer_;
-    WindowPlacement placement_;
+    std::optional<WindowPlacement> placement_;  // while there is a window
     std::string placementFile_;
-    bool placementKnown_ = false;
     bool shutDown_ = false;
     // --record: the session is written as it goes; --replay: a recorded one is shown.
     std::shared_ptr<replay::SessionRecorder> recorder_;
@@ -267,15 +268,24 @@ bool DesktopRun::openTarget() {
         return false;
     }
     placementFile_ = env_.stateFolder + "/window.json";
+    // On X11 window sizes are in the screen's pixels: a HiDPI desktop's window is made larger
+    // by its scale, and the picture is drawn at that full size.
+    const float scale = currentDesktopScale();
     const auto all = screens();
-    placement_ = defaultPlacement(all.empty() ? ScreenArea{0, 0, 1280, 1024} : all.front());
-    if (auto stored = loadPlacement(placementFile_)) placement_ = sanitizePlacement(*stored, all);
-    placementKnown_ = true;
+    WindowPlacement start = defaultPlacement(all.empty() ? ScreenArea{0, 0, 1280, 1024} : all.front(), scale);
+    if (auto stored = loadPlacement(placementFile_)) start = sanitizePlacement(*stored, all, scale);
+    placement_.emplace(start);
+    if (scale != 1.0f) {
+        std::ostringstream said;
+        said << "the desktop's scale is " << scale << ": the window and its picture are that much larger";
+        log::info(said.str());
+    }
 
+    // A maximised window is made at its normal place and size, which it goes back to when it
+    // is un-maximised.
     Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement_.maximized ? SDL_WINDOW_MAXIMIZED : 0);
-    window_ =
-        SDL_CreateWindow("Pawvilla", placement_.x, placement_.y, placement_.width, placement_.height, flags);
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (start.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+    window_ = SDL_CreateWindow("Pawvilla", start.x, start.y, start.width, start.height, flags);
     if (!window_) {
         std::fprintf(
             stderr,
@@ -283,7 +293,8 @@ bool DesktopRun::openTarget() {
             SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    const WindowSize least = minimumWindowSize(scale);
+    SDL_SetWindowMinimumSize(window_, least.width, least.height);
     setWindowIcon(window_, env_.assets);
 
     Uint32 rflags =
@@ -567,12 +578,19 @@ bool DesktopRun::reportStartFailure() {
 }
 
 void DesktopRun::rememberPlacement() {
-    if (!window_) return;
-    Uint32 flags = SDL_GetWindowFlags(window_);
-    placement_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    if (!placement_.maximized && !(flags & SDL_WINDOW_MINIMIZED) && !(flags & SDL_WINDOW_FULLSCREEN)) {
-        SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
-        SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    if (!window_ || !placement_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    WindowPlacement& p = *placement_;
+    // A maximised window keeps the normal place and size it goes back to.
+    p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (p.maximized || (flags & SDL_WINDOW_MINIMIZED) || (flags & SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    // SDL tells where the picture is; a new window is placed by its frame's corner.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        p.x -= left;
+        p.y -= top;
     }
 }
 
@@ -654,7 +672,7 @@ int DesktopRun::run() {
         if (windowed_) input_->syncTextInput();
         if (ev.quit) break;
         if (ev.resized) relayout();
-        if ((ev.resized || ev.moved) && placementKnown_) rememberPlacement();
+        if (ev.resized || ev.moved) rememberPlacement();
 
         const double t0 = secondsNow();
         StepOutcome stepped = StepOutcome::Continue;
@@ -765,9 +783,9 @@ void DesktopRun::shutDown() {
         if (!recorder_->problem().empty())
             log::warning("the recording " + recordingPath() + " is incomplete: " + recorder_->problem());
     }
-    if (placementKnown_) {
+    if (placement_) {
         rememberPlacement();
-        if (!savePlacement(placementFile_, placement_))
+        if (!savePlacement(placementFile_, *placement_))
             log::warning("window placement not saved: " + placementFile_);
     }
     subscriptions_.clear();

@@ -57,8 +57,11 @@ void DesktopInput::handle(const SDL_Event& e, Outcome& out) {
                     updateBackground(out);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                    // The place to remember changes with the state, also when no move is told.
+                    out.moved = true;
+                    [[fallthrough]];
+                case SDL_WINDOWEVENT_SHOWN:
                     minimized_ = false;
                     updateBackground(out);
                     out.redraw = true;

@@ -13,6 +13,7 @@ struct PlacementCase {
     const char* name;
     WindowPlacement stored;
     WindowPlacement expected;
+    float scale = 1;  // the desktop's now
 };
 
 class Sanitize : public ::testing::TestWithParam<PlacementCase> {};
@@ -22,7 +23,8 @@ const std::vector<ScreenArea> kScreens{{0, 0, 1920, 1050}, {1920, 0, 1280, 1024}
 
 TEST_P(Sanitize, KeepsTheWindowReachable) {
     const PlacementCase& c = GetParam();
-    WindowPlacement p = sanitizePlacement(c.stored, kScreens);
+    WindowPlacement p = sanitizePlacement(c.stored, kScreens, c.scale);
+    EXPECT_FLOAT_EQ(p.scale, c.scale);
     EXPECT_EQ(p.x, c.expected.x);
     EXPECT_EQ(p.y, c.expected.y);
     EXPECT_EQ(p.width, c.expected.width);
@@ -37,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"screen_gone", {4000, 10, 500, 900}, {710, 75, 500, 900}},
                       PlacementCase{"title_bar_above_the_screen", {100, -500, 540, 960}, {690, 45, 540, 960}},
                       PlacementCase{"tiny", {100, 50, 50, 60}, {100, 50, kMinWindowWidth, kMinWindowHeight}},
-                      PlacementCase{"taller_than_the_screen", {2000, 0, 600, 3000}, {2000, 0, 600, 1024}}),
+                      PlacementCase{"taller_than_the_screen", {2000, 0, 600, 3000}, {2000, 0, 600, 1024}},
+                      // The desktop's scale changed since: the window keeps its size in points.
+                      PlacementCase{"scale_doubled", {100, 20, 270, 500}, {100, 20, 540, 1000}, 2},
+                      PlacementCase{"scale_halved", {100, 20, 1080, 1920, false, 2}, {100, 20, 540, 960}},
+                      PlacementCase{
+                          "tiny_at_scale_2", {100, 50, 300, 600, false, 2}, {100, 50, 540, 960}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowPlacement, DefaultIsAPortraitWindowThatFits) {
@@ -48,13 +55,28 @@ TEST(WindowPlacement, DefaultIsAPortraitWindowThatFits) {
     WindowPlacement big = defaultPlacement({0, 0, 3840, 2100});
     EXPECT_EQ(big.width, 540);
     EXPECT_EQ(big.height, 960);
+    // A HiDPI desktop: as many points, twice the pixels, unless that does not fit.
+    WindowPlacement sharp = defaultPlacement({0, 0, 3840, 2160}, 2);
+    EXPECT_EQ(sharp.width, 1080);
+    EXPECT_EQ(sharp.height, 1920);
+    EXPECT_EQ(sharp.x, (3840 - 1080) / 2);
+    EXPECT_FLOAT_EQ(sharp.scale, 2);
+    WindowPlacement cramped = defaultPlacement({0, 0, 2560, 1400}, 2);
+    EXPECT_EQ(cramped.height, 1260);
+    EXPECT_EQ(cramped.width, 1260 * 9 / 16);
+    EXPECT_EQ(minimumWindowSize(1.5f).width, 405);
+    EXPECT_EQ(minimumWindowSize(1.5f).height, 720);
 }
 
 TEST(WindowPlacement, SurvivesARestartAndIgnoresABrokenFile) {
     TempDir dir;
     const std::string file = dir.file("window.json");
     EXPECT_FALSE(loadPlacement(file).has_value());
-    ASSERT_TRUE(savePlacement(file, {12, 34, 560, 990, true}));
+    // Written before the scale was kept: at scale 1.
+    writeFile(file, R"({"x": 1, "y": 2, "width": 540, "height": 960})");
+    ASSERT_TRUE(loadPlacement(file).has_value());
+    EXPECT_FLOAT_EQ(loadPlacement(file)->scale, 1);
+    ASSERT_TRUE(savePlacement(file, {12, 34, 560, 990, true, 1.5f}));
     auto back = loadPlacement(file);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->x, 12);
@@ -62,6 +84,7 @@ TEST(WindowPlacement, SurvivesARestartAndIgnoresABrokenFile) {
     EXPECT_EQ(back->width, 560);
     EXPECT_EQ(back->height, 990);
     EXPECT_TRUE(back->maximized);
+    EXPECT_FLOAT_EQ(back->scale, 1.5f);
     for (const char* broken :
          {"{", "[]", R"({"x": 1, "y": 2})", R"({"x": 1, "y": 2, "width": -5, "height": 10})",
           R"({"x": "left", "y": 2, "width": 5, "height": 10})"}) {
