@@ -285,7 +285,12 @@ bool DesktopRun::openTarget() {
     // is un-maximised.
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (start.maximized ? SDL_WINDOW_MAXIMIZED : 0);
-    window_ = SDL_CreateWindow("Pawvilla", start.x, start.y, start.width, start.height, flags);
+    // Made for OpenGL from the start: SDL's accelerated renderer would otherwise replace the
+    // window with a new one, which the window manager places and shows a second time.
+    if (!options_.software)
+        window_ = SDL_CreateWindow("Pawvilla", start.x, start.y, start.width, start.height,
+                                   flags | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow("Pawvilla", start.x, start.y, start.width, start.height, flags);
     if (!window_) {
         std::fprintf(
             stderr,

@@ -99,7 +99,7 @@ protected:
            << "  \"$game_bin\" --save '" << dir.file("save.db")
            << "' --run-for 40 \"$@\" > $log 2>&1 & game=$!\n"
            << "  for i in $(seq 600); do grep -q '^scene ConsentScene' $log && break; sleep 0.1; done\n"
-           << "  win=$(xdotool search --name '^Pawvilla$' | head -1); sleep 0.7; }\n"
+           << "  win=$(xdotool search --onlyvisible --name '^Pawvilla$' | tail -1); sleep 0.7; }\n"
            << "look() { xwininfo -id $win | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} "
               "/Width:/{w=$2} /Height:/{h=$2} END{printf \"seen %s %s %s %s \", x, y, w, h}'\n"
            << "  if xprop -id $win _NET_WM_STATE | grep -q MAXIMIZED_HORZ; then echo maximised; else echo "
