@@ -92,9 +92,14 @@ protected:
                           const std::vector<std::pair<std::string, std::string>>& extra = {}) {
         std::ostringstream sh;
         sh << "game_bin=\"$0\"\n"
-           << "openbox --config-file '" << dir.file("openbox.xml") << "' 2>/dev/null & wm=$!\n"
-           << "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && "
-              "break; sleep 0.1; done\n"
+           // Openbox is given three tries (on a busy machine it was once turned away by a new
+           // X server); the game starts only once it manages windows.
+           << "wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }\n"
+           << "for try in 1 2 3; do openbox --config-file '" << dir.file("openbox.xml") << "' 2>>'"
+           << dir.file("openbox.txt") << "' & wm=$!\n"
+           << "  for i in $(seq 100); do wm_up && break; kill -0 $wm 2>/dev/null || break; sleep 0.1; done\n"
+           << "  wm_up && break; sleep 1; done\n"
+           << "wm_up || { echo 'openbox did not start:'; cat '" << dir.file("openbox.txt") << "'; exit 3; }\n"
            << "start() { log='" << dir.path() << "/'$1.txt; shift\n"
            << "  \"$game_bin\" --save '" << dir.file("save.db")
            << "' --run-for 40 \"$@\" > $log 2>&1 & game=$!\n"
@@ -184,7 +189,9 @@ TEST_F(UnderWindowManager, AHiDpiDesktopGetsAWindowAtItsScale) {
         if (*c.xResources && onPath("xrdb").empty()) GTEST_SKIP() << "xrdb is not installed";
         const std::string shot = dir.file(std::string("scale2-") + c.name + ".png");
         std::ostringstream body;
-        if (*c.xResources) body << "echo '" << c.xResources << "' | xrdb -merge\n";
+        if (*c.xResources)
+            body << "for try in 1 2 3; do echo '" << c.xResources
+                 << "' | xrdb -merge && break; sleep 1; done\n";
         body << "start first --screenshot '" << shot << "' --after 8; look; wait $game\n";
         ProcessResult r = session(body.str(), "2400x2400", {{"GDK_SCALE", c.gdkScale}});
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
