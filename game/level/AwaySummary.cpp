@@ -49,8 +49,9 @@ std::vector<CatVisit> storedVisits() {
 }
 
 std::string awayText(TimeSpan away) {
-    const int hours = int(std::floor(away.totalHours()));
-    if (hours >= 48) return fillIn(localizedText("Away_ForDays"), std::to_string(hours / 24));
+    // To the nearest hour (or day): nine hours and fifty minutes read as ten hours.
+    const int hours = int(std::lround(away.totalHours()));
+    if (hours >= 48) return fillIn(localizedText("Away_ForDays"), std::to_string(std::lround(hours / 24.0)));
     if (hours <= 1) return localizedText("Away_ForAnHour");
     return fillIn(localizedText("Away_ForHours"), std::to_string(hours));
 }
