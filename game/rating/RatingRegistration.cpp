@@ -10,6 +10,7 @@
 #include "game/level/PlacingScript.h"
 #include "game/rating/RatingCalculator.h"
 #include "game/rating/RatingView.h"
+#include "game/rating/ReviewPrompt.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/visits/VisitHooks.h"
@@ -60,6 +61,8 @@ void registerRating(ComponentRegistry& registry) {
     };
     visitHooks().recomputeVisitorsRating = [] { RatingCalculator::getVisitorsRating(true); };
     levelHooks().tryToShowRating = [] { tryToShowRating(); };
+    // Every room may ask for a review once the player has had the game a while.
+    levelHooks().buildIntoLevel.push_back([](Node& root) { ReviewPrompt::attachTo(root); });
     // The rating button waits under the silver balance, on the left, facing the gift jar.
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");

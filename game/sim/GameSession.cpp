@@ -11,6 +11,7 @@
 #include "game/data/StartupHooks.h"
 #include "game/hints/HintsController.h"
 #include "game/level/AwaySummary.h"
+#include "game/rating/ReviewPrompt.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sim/Simulation.h"
 #include "platform/Platform.h"
@@ -53,6 +54,8 @@ void GameSession::open() {
     HintsController::memory().leftOut = true;
     // Nor the card that sums up a long absence (it would sit over the room it taps).
     AwaySummary::leftOut() = true;
+    // Nor the review prompt.
+    ReviewPrompt::leftOut() = true;
     engine_->loadScene(SceneNames::loader);
 
     // Start-up takes a few frames (the catalogue loads over several); a minute is far more.
