@@ -18,7 +18,10 @@
 namespace pawvilla {
 namespace {
 
-// Looked at now and then: the prompt is never in a hurry.
+// Looked at now and then: the prompt is never in a hurry. A room's own news (the away card,
+// gifts, hints) comes first: the first look is a while after the room opens, and the question
+// is only put while no other dialog is up or waiting.
+constexpr float kFirstLookSeconds = 30;
 constexpr float kCheckSeconds = 5;
 
 bool hoursPassed(const DateTime& since, const DateTime& now, int hours) {
@@ -70,12 +73,14 @@ void ReviewPrompt::start() {
 }
 
 Routine ReviewPrompt::watch() {
+    co_await waitSeconds(kFirstLookSeconds);
     for (;;) {
         DialogManager* dialogs = DialogManager::instance();
         // Not in a room about to reload after a long absence: the next one asks.
-        if (dialogs && !GlobalPauseListener::reloading() && isDue(platform().clock->now())) {
-            // Queued like any feature's question: it waits until the player is free. A question
-            // taken down with its room was not answered by the player: the next room asks again.
+        const bool free = dialogs && !dialogs->currentDialog && dialogs->queuedCount() == 0;
+        if (free && !GlobalPauseListener::reloading() && isDue(platform().clock->now())) {
+            // A question taken down with its room was not answered by the player: the next room
+            // asks again.
             Ref<Node> room(&node());
             ConfirmationDialog::ResultHandler answered = [room](bool rate, const std::any&) {
                 if (Node* n = room.get(); n && !n->isDestroyingInHierarchy()) answer(rate);

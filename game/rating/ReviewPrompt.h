@@ -1,9 +1,10 @@
 #pragma once
 // The review prompt. A player who has had the game for a day (the setting "RateMeTimeTrigger",
-// in hours after the first launch) is asked once, at the room and only while nothing else is
-// asked, whether they would say a few words about it; yes opens the store link (on the desktop,
-// the bundled page about the game). A "not now" asks once more "RateMeSecondTimeTrigger" hours
-// later and never after that. The setting "AskForReview" turns the prompt off.
+// in hours after the first launch) is asked once at the room, never over another dialog and
+// never in the room's first half minute, whether they would say a few words about it; yes opens
+// the store link (on the desktop, the bundled page about the game). A "not now" asks once more
+// "RateMeSecondTimeTrigger" hours later and never after that. The setting "AskForReview" turns
+// the prompt off.
 #include "base/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"

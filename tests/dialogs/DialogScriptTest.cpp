@@ -68,5 +68,21 @@ TEST_F(DialogScriptTest, AScriptedRunShowsAQueuedMessageAndAQuestionInOrder) {
                      }));
 }
 
+TEST_F(DialogScriptTest, AQueuedMessageNeverShownIsNeverReportedClosed) {
+    std::vector<std::string> lines;
+    Subscription report = reportDialogs([&](const std::string& line) { lines.push_back(line); });
+    open("Level");
+    ASSERT_TRUE(performDialogStep(*parseDialogStep("message General_16")));
+    ASSERT_TRUE(performDialogStep(*parseDialogStep("message Dialogs_RatingTitle")));
+    run(1);
+    // The scene changes while the second waits its turn: it goes unseen, and unreported.
+    open("Shop");
+    run(1);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("Dialogs_RatingTitle"), std::string::npos) << line;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "dialog shown message General_16");
+}
+
 }  // namespace
 }  // namespace pawvilla

@@ -27,7 +27,7 @@ protected:
     }
 
     // Plays on for up to `seconds`; answers the review prompt when it shows and says whether it did.
-    bool answerPrompt(bool rate, int seconds = 30) {
+    bool answerPrompt(bool rate, int seconds = 60) {
         for (int i = 0; i < seconds * 60; ++i) {
             frame();
             for (ConfirmationDialog* d : engine->findObjectsOfType<ConfirmationDialog>()) {
