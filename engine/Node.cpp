@@ -12,6 +12,7 @@ namespace pawvilla {
 namespace {
 bool gPendingDestroys = false;
 uint64_t gTreeVersion = 1;
+uint64_t gWorldStamps = 0;
 }  // namespace
 
 uint64_t Node::treeVersion() {
@@ -269,6 +270,7 @@ Transform2D Node::worldTransform() const {
         for (const Node* n = parent_; n; n = n->parent_) t = n->cachedLocalTransform() * t;
         world_ = t;
         worldStale_ = false;
+        worldStamp_ = ++gWorldStamps;
     }
     return world_;
 }

@@ -126,6 +126,12 @@ public:
     Rect worldRect() const;
     // Where the pivot is on screen.
     Vec2 worldPosition() const;
+    // Changes whenever the world transform is worked out again (after a change of this node or
+    // of a parent): whoever follows a node on screen compares it with the last one seen.
+    uint64_t worldStamp() const {
+        if (worldStale_) worldTransform();
+        return worldStamp_;
+    }
     // Moves the node so that its pivot lands on `p` (screen space).
     void setWorldPosition(Vec2 p);
     // Whether the screen point falls inside the (possibly rotated and scaled) rectangle.
@@ -232,6 +238,7 @@ private:
     mutable Vec2 size_;
     mutable Transform2D local_;
     mutable Transform2D world_;
+    mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace pawvilla

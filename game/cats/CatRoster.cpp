@@ -108,6 +108,26 @@ void CatRoster::reset() {
     held() = Held{};
 }
 
+struct CatRoster::Kept {
+    std::vector<CatRef> cats;
+    std::vector<JsonAnimations> animations;
+};
+
+std::shared_ptr<const CatRoster::Kept> CatRoster::keep() {
+    const Held& h = held();
+    if (!h.loaded || !h.errors.empty()) return nullptr;
+    return std::make_shared<const Kept>(Kept{h.cats, h.animations});
+}
+
+void CatRoster::reuse(const std::shared_ptr<const Kept>& kept) {
+    if (!kept) return;
+    Held& h = held();
+    h = Held{};
+    h.loaded = true;
+    h.cats = kept->cats;
+    h.animations = kept->animations;
+}
+
 void registerCatLoaders() {
     StartupLoader loader{"cats", [] {
                              const std::vector<std::string>& errors = CatRoster::load();

@@ -5,6 +5,7 @@
 //
 // Resources: the roster is the text resource "cats" (assets/cats.xml), the catalogue the text
 // resource "Images/Cats/cats" (assets/Images/Cats/cats.json, written by the cat generator).
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,15 @@ public:
 
     // Forgets everything read (tests; a host never needs it).
     static void reset();
+
+    // What was read, for a later game of the same process on the same unchanged files and in
+    // the same language (the simulator opens the game at every simulated session); null unless
+    // it was read without a problem.
+    struct Kept;
+    static std::shared_ptr<const Kept> keep();
+    // The fresh roster holds what `kept` holds, as if it had read the files; the cats are shared
+    // with every game they are handed to.
+    static void reuse(const std::shared_ptr<const Kept>& kept);
 };
 
 // Registers the cat data as a start-up loader ("cats"): it loads the roster and the catalogue,

@@ -246,14 +246,23 @@ void CatImage::syncFront() {
     Node* f = front_.get();
     if (!f || !frontOwnedElsewhere_ || !f->parent()) return;
     Node& self = node();
-    const float parentRotation = worldRotation(*f->parent());
-    const Vec2 parentScale = worldScale(*f->parent());
+    const Node& frontParent = *f->parent();
+    // Nothing moved or was switched on or off since the last time: the front part is in place.
+    const uint64_t stamp = self.worldStamp(), parentStamp = frontParent.worldStamp();
+    if (stamp == syncedStamp_ && parentStamp == syncedParentStamp_ && Node::treeVersion() == syncedTree_)
+        return;
+    const float parentRotation = worldRotation(frontParent);
+    const Vec2 parentScale = worldScale(frontParent);
     const Vec2 ownScale = worldScale(self);
     f->setRotation(worldRotation(self) - parentRotation);
     f->setScale({parentScale.x != 0 ? ownScale.x / parentScale.x : 1,
                  parentScale.y != 0 ? ownScale.y / parentScale.y : 1});
     f->setWorldPosition(self.worldPosition());
     f->setActive(self.activeInHierarchy());
+    // Lining the front part up moves only it, never the view or the front's parent.
+    syncedStamp_ = self.worldStamp();
+    syncedParentStamp_ = frontParent.worldStamp();
+    syncedTree_ = Node::treeVersion();
 }
 
 void CatImage::lateUpdate(float) {

@@ -101,6 +101,11 @@ private:
     std::string stillPoseName_;
     Ref<Node> front_;
     bool frontOwnedElsewhere_ = false;
+    // What the front part was last lined up with: the view's and the front parent's world
+    // stamps and the tree version (for the active state).
+    uint64_t syncedStamp_ = 0;
+    uint64_t syncedParentStamp_ = 0;
+    uint64_t syncedTree_ = 0;
 };
 
 }  // namespace pawvilla

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -49,7 +50,21 @@ struct KindOf<Exchange> {
     static constexpr const char* type = "Exchange";
 };
 
+}  // namespace
+
+struct GoodsCatalogue::Kept {
+    std::map<std::string, std::shared_ptr<ItemWithCells>> items;  // by template path
+    std::optional<std::vector<std::shared_ptr<Bowl>>> bowls;
+    std::optional<std::vector<std::shared_ptr<Level>>> levels;
+    std::optional<std::vector<std::shared_ptr<Exchange>>> exchanges;
+};
+
+namespace {
+
 struct Store {
+    // Records an earlier game of this process loaded from the same files; null: none.
+    std::shared_ptr<const GoodsCatalogue::Kept> kept;
+
     // Bumped by reset(), so a load still running for a forgotten catalogue stops; `life` ends
     // with this catalogue, for a load that outlives its whole game.
     uint64_t generation = 0;
@@ -217,7 +232,10 @@ void loadOneItem(Engine& engine, const std::string& name) {
     Store& s = store();
     Problems problems{s.errors};
     std::string path = DefaultPaths::join(DefaultPaths::ITEMS_TEMPLATES_PATH, name);
-    auto record = loadRecord<ItemWithCells>(engine, path, problems);
+    std::shared_ptr<ItemWithCells> record;
+    if (s.kept)
+        if (auto it = s.kept->items.find(path); it != s.kept->items.end()) record = it->second;
+    if (!record) record = loadRecord<ItemWithCells>(engine, path, problems);
     if (record) {
         if (std::string clash = clashWith(s.items, *record); !clash.empty()) {
             problems.own(itemListPath() + ".json: entry \"" + name + "\": " + clash);
@@ -259,9 +277,11 @@ Routine loadItems(std::vector<std::string> names, uint64_t generation, std::weak
 }
 
 template <class T>
-const std::vector<std::shared_ptr<T>>& lazyFolder(std::optional<std::vector<std::shared_ptr<T>>>& slot,
-                                                  const char* folder) {
+const std::vector<std::shared_ptr<T>>& lazyFolder(
+    std::optional<std::vector<std::shared_ptr<T>>>& slot, const char* folder,
+    const std::optional<std::vector<std::shared_ptr<T>>>* kept) {
     static const std::vector<std::shared_ptr<T>> none;
+    if (!slot && kept && *kept) slot = **kept;
     if (!slot) {
         Engine* engine = Engine::instance();
         if (!engine) {
@@ -339,15 +359,19 @@ const std::vector<std::shared_ptr<ItemWithCells>>& GameState::getAllItems() {
 }
 
 const std::vector<std::shared_ptr<Bowl>>& GameState::getBowls() {
-    return lazyFolder(store().bowls, DefaultPaths::BOWLS_TEMPLATES_PATH);
+    Store& s = store();
+    return lazyFolder(s.bowls, DefaultPaths::BOWLS_TEMPLATES_PATH, s.kept ? &s.kept->bowls : nullptr);
 }
 
 const std::vector<std::shared_ptr<Level>>& GameState::getAllLevels() {
-    return lazyFolder(store().levels, DefaultPaths::LEVELS_TEMPLATES_PATH);
+    Store& s = store();
+    return lazyFolder(s.levels, DefaultPaths::LEVELS_TEMPLATES_PATH, s.kept ? &s.kept->levels : nullptr);
 }
 
 const std::vector<std::shared_ptr<Exchange>>& GameState::getAllExchanges() {
-    return lazyFolder(store().exchanges, DefaultPaths::EXCHANGE_TEMPLATES_PATH);
+    Store& s = store();
+    return lazyFolder(s.exchanges, DefaultPaths::EXCHANGE_TEMPLATES_PATH,
+                      s.kept ? &s.kept->exchanges : nullptr);
 }
 
 std::shared_ptr<ItemWithCells> GameState::getItemById(const std::string& id) {
@@ -418,8 +442,25 @@ std::vector<std::string> GoodsCatalogue::validate(Engine& engine) {
     return errors;
 }
 
+std::shared_ptr<const GoodsCatalogue::Kept> GoodsCatalogue::keep() {
+    const Store& s = store();
+    if (!s.errors.empty() || s.itemsFailed || s.itemsLoading) return nullptr;
+    auto kept = std::make_shared<Kept>();
+    if (s.kept) *kept = *s.kept;
+    for (const auto& item : s.items) kept->items[item->templatePath()] = item;
+    if (s.bowls) kept->bowls = s.bowls;
+    if (s.levels) kept->levels = s.levels;
+    if (s.exchanges) kept->exchanges = s.exchanges;
+    return kept;
+}
+
+void GoodsCatalogue::reuse(std::shared_ptr<const Kept> kept) {
+    store().kept = std::move(kept);
+}
+
 void GoodsCatalogue::reset() {
     Store& s = store();
+    s.kept.reset();
     ++s.generation;
     s.itemsCreated = false;
     s.itemsLoading = false;

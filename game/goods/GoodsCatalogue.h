@@ -33,6 +33,17 @@ public:
 
     // Forgets every record and any load in progress (tests; a host never needs it).
     static void reset();
+
+    // The records loaded so far, for a later game of the same process on the same unchanged
+    // files (the simulator opens the game at every simulated session). Null unless everything
+    // loaded so far loaded without a fault.
+    struct Kept;
+    static std::shared_ptr<const Kept> keep();
+    // Makes the fresh catalogue take its records from `kept` instead of reading and building
+    // them again. The load itself goes as ever (the items still arrive a few a frame, so the
+    // start-up takes the same frames); only the reading is saved. The records are shared by
+    // every game they are handed to; none changes them.
+    static void reuse(std::shared_ptr<const Kept> kept);
 };
 
 }  // namespace pawvilla

@@ -41,6 +41,8 @@ std::string GameSession::settledScene() const {
 
 void GameSession::open() {
     gameContext().reset();
+    GoodsCatalogue::reuse(catalogue_);
+    CatRoster::reuse(cats_);
     EngineConfig config;
     config.assetsRoot = assets_;
     config.screenSize = {1080, 1920};  // the logical screen the art and level data are laid out on
@@ -79,6 +81,8 @@ void GameSession::close() {
     if (!engine_) return;
     engine_->quit();
     frame();
+    if (auto kept = GoodsCatalogue::keep()) catalogue_ = std::move(kept);
+    if (!cats_) cats_ = CatRoster::keep();
     engine_.reset();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ImageInfoSource.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "game/cats/CatRoster.h"
+#include "game/goods/GoodsCatalogue.h"
 
 namespace pawvilla {
 
@@ -53,12 +55,15 @@ public:
 private:
     std::filesystem::path assets_;
     std::shared_ptr<SteppedClock> clock_;
-    // What every opening reads from files that do not change between openings: picture sizes
-    // and template documents, read once for the whole simulation. Each opening still builds its
-    // catalogue, levels and rules anew from them.
+    // What every opening reads from files that do not change between openings: picture sizes,
+    // template documents, the cats and the goods catalogue's records, read once for the whole simulation
+    // and shared by the openings, which only read them. Each opening still builds its levels and
+    // rules anew.
     std::shared_ptr<ImageInfoSource> pictures_;
     std::shared_ptr<TemplateDocuments> templates_;
     std::shared_ptr<Resources> resources_;
+    std::shared_ptr<const GoodsCatalogue::Kept> catalogue_;
+    std::shared_ptr<const CatRoster::Kept> cats_;
     std::unique_ptr<Engine> engine_;
 };
 

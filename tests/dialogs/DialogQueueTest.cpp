@@ -2,6 +2,7 @@
 // into another scene.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,20 @@ TEST_F(DialogQueueTest, AHiddenFrameNoLongerHoldsTheQueueButStaysTheCurrentDialo
     firstNode->destroy();
     run(1.1);
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"next"});
+}
+
+TEST_F(DialogQueueTest, AFrameHoldsTheQueueOnlyWhileItIsInTheSceneOrThePersistentObjects) {
+    open("Level");
+    Node& urgent = host().showMessage("urgent", "Hint", true)->node();
+    host().showMessage("queued", "Hint", false);
+    engine->dontDestroyOnLoad(urgent);
+    run(3);
+    EXPECT_EQ(host().queuedCount(), 1u) << "a frame among the persistent objects is on screen";
+    // Out of every tree (as a queued dialog is), it is on no screen.
+    std::unique_ptr<Node> taken = urgent.detach();
+    run(1.1);
+    EXPECT_EQ(host().queuedCount(), 0u);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"queued"});
 }
 
 TEST_F(DialogQueueTest, WithoutAnInterfaceRootNothingIsShown) {

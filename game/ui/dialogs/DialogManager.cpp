@@ -119,9 +119,7 @@ void DialogManager::dropQueuedBefore(const Node* sceneRoot) {
 }
 
 bool DialogManager::dialogFrameOnScreen() const {
-    for (HideDialogScript* frame : engine().findObjectsOfType<HideDialogScript>())
-        if (!frame->node().isDestroyingInHierarchy()) return true;
-    return false;
+    return HideDialogScript::anyOnScreen();
 }
 
 bool DialogManager::playerIsBusy() const {

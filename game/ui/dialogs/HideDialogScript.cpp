@@ -1,12 +1,15 @@
 #include "game/ui/dialogs/HideDialogScript.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Templates.h"
+#include "game/data/GameContext.h"
 #include "game/ui/dialogs/DialogSupport.h"
 
 namespace pawvilla {
@@ -28,7 +31,40 @@ Node* findNamed(const std::string& name, bool includeInactive, const Node* skip)
     return nullptr;
 }
 
+// Every dialog frame that exists, in or out of a tree.
+struct DialogFrames {
+    std::vector<HideDialogScript*> all;
+};
+
+std::vector<HideDialogScript*>& dialogFrames() {
+    return gameContext().get<DialogFrames>().all;
+}
+
 }  // namespace
+
+HideDialogScript::HideDialogScript() {
+    dialogFrames().push_back(this);
+}
+
+HideDialogScript::~HideDialogScript() {
+    auto& all = dialogFrames();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+bool HideDialogScript::anyOnScreen() {
+    Engine* e = Engine::instance();
+    if (!e) return false;
+    const Node* sceneRoot = e->currentScene() ? &e->currentScene()->root() : nullptr;
+    const Node* persistentRoot = &e->persistentRoot();
+    for (HideDialogScript* frame : dialogFrames()) {
+        if (frame->isDestroying() || !frame->hasNode()) continue;
+        Node& n = frame->node();
+        if (!n.activeInHierarchy() || n.isDestroyingInHierarchy()) continue;
+        const Node* root = n.root();
+        if (root == sceneRoot || root == persistentRoot) return true;
+    }
+    return false;
+}
 
 Node* HideDialogScript::findMenuButtonPlace(const Node* dialog) {
     if (Node* menu = findNamed("MenuButton", true, dialog)) return menu;
@@ -64,7 +100,12 @@ void HideDialogScript::followMenuButton() {
     Button* button = closeButton.get();
     if (!button) return;
     Node& own = button->node();
-    Node* place = findMenuButtonPlace(&node());
+    // The search walks the trees: it is made again only once they changed.
+    if (!place_ || placeTree_ != Node::treeVersion()) {
+        place_ = findMenuButtonPlace(&node());
+        placeTree_ = Node::treeVersion();
+    }
+    Node* place = place_.get();
     if (!place) {
         // Nowhere for it to go: the dialog closes only by a tap outside.
         closeButton.reset();

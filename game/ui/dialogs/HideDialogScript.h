@@ -24,6 +24,9 @@ public:
 
 class HideDialogScript : public Component, public TapHandler {
 public:
+    HideDialogScript();
+    ~HideDialogScript() override;
+
     // Closing destroys the dialog; false: it is only hidden.
     bool destroyAfterClose = true;
     Ref<Button> closeButton;
@@ -49,10 +52,18 @@ public:
     // else the active "Screenshot"; none of them: null. Nodes of `dialog` itself do not count.
     static Node* findMenuButtonPlace(const Node* dialog);
 
+    // Whether a dialog frame is on screen: on an active node of the scene or of the persistent
+    // objects, not marked for removal. The frames keep a list of themselves while they exist,
+    // so the dialog host can ask every frame without searching the trees.
+    static bool anyOnScreen();
+
 private:
     void followMenuButton();
     void closeFromOutside(const std::string& how);
     Subscription click_;
+    // Where the close button went, found again only after a tree changed.
+    Ref<Node> place_;
+    uint64_t placeTree_ = 0;
 };
 
 }  // namespace pawvilla
