@@ -1,6 +1,7 @@
 #include "render/Repaint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace pawvilla {
@@ -56,6 +57,31 @@ private:
 };
 
 }  // namespace
+
+ShownItem shownItemOf(const DrawItem& d, const Rect& drawn, const PixelBox& screen) {
+    ShownItem item;
+    item.hash = drawItemHash(d);
+    const Transform2D& m = d.toPixels;
+    const Vec2 c[4] = {m.apply(drawn.min), m.apply({drawn.min.x, drawn.max().y}), m.apply(drawn.max()),
+                       m.apply({drawn.max().x, drawn.min.y})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Edges are rounded to whole pixels when drawn, and filtering may reach a pixel further.
+    constexpr int kMargin = 2;
+    constexpr float kFar = 1e6f;  // keeps the conversion in range for pictures far off screen
+    PixelBox b{int(std::floor(std::clamp(x0, -kFar, kFar))) - kMargin,
+               int(std::floor(std::clamp(y0, -kFar, kFar))) - kMargin,
+               int(std::ceil(std::clamp(x1, -kFar, kFar))) + kMargin,
+               int(std::ceil(std::clamp(y1, -kFar, kFar))) + kMargin};
+    if (d.clip.on) b = b.cut({d.clip.x, d.clip.y, d.clip.x + d.clip.w, d.clip.y + d.clip.h});
+    item.box = b.cut(screen);
+    return item;
+}
 
 RepaintPlan planRepaint(const std::vector<ShownItem>& before, const std::vector<ShownItem>& after,
                         const PixelBox& screen) {

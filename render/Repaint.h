@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/DrawList.h"
+
 namespace pawvilla {
 
 // Whole pixels, from the top-left; x1 and y1 are just past the box.
@@ -34,6 +36,10 @@ struct RepaintPlan {
     bool whole = false;           // draw the whole picture (too much changed to pay off)
     std::vector<PixelBox> areas;  // otherwise these, none overlapping; empty: nothing changed
 };
+
+// What an item shows and the pixel box it may touch, `drawn` being the part of its node's space
+// it covers (its rectangle, or the block a text was set in), cut to its clip and to `screen`.
+ShownItem shownItemOf(const DrawItem& item, const Rect& drawn, const PixelBox& screen);
 
 // At most this many areas: the rest is joined into them, each pass over the items costing a
 // little on its own.

@@ -225,33 +225,12 @@ PixelBox SceneRenderer::screenBox() const {
 }
 
 ShownItem SceneRenderer::shownItem(const DrawItem& d) {
-    ShownItem item;
-    item.hash = drawItemHash(d);
-    Rect local = d.local;
+    Rect drawn = d.local;
     if (d.kind == DrawItem::Kind::Text) {
         TextBlock b;
-        if (!placeText(d, b, local)) return item;  // draws nothing
+        if (!placeText(d, b, drawn)) return {drawItemHash(d), {}};  // draws nothing
     }
-    const Transform2D& m = d.toPixels;
-    const Vec2 c[4] = {m.apply(local.min), m.apply({local.min.x, local.max().y}), m.apply(local.max()),
-                       m.apply({local.max().x, local.min.y})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    // Edges are rounded to whole pixels when drawn, and filtering may reach a pixel further.
-    constexpr int kMargin = 2;
-    constexpr float kFar = 1e6f;  // keeps the conversion in range for pictures far off screen
-    PixelBox b{int(std::floor(std::clamp(x0, -kFar, kFar))) - kMargin,
-               int(std::floor(std::clamp(y0, -kFar, kFar))) - kMargin,
-               int(std::ceil(std::clamp(x1, -kFar, kFar))) + kMargin,
-               int(std::ceil(std::clamp(y1, -kFar, kFar))) + kMargin};
-    if (d.clip.on) b = b.cut({d.clip.x, d.clip.y, d.clip.x + d.clip.w, d.clip.y + d.clip.h});
-    item.box = b.cut(screenBox());
-    return item;
+    return shownItemOf(d, drawn, screenBox());
 }
 
 bool SceneRenderer::keepPicture() {

@@ -603,6 +603,10 @@ int DesktopRun::run() {
     if (env_.stateFolder.empty()) env_.stateFolder = env_.dataFolder;
     if (auto problem = ensureFolder(env_.stateFolder)) log::warning(*problem);
     moveStateOutOfDataFolder(env_.dataFolder, env_.stateFolder);
+    // Without a GPU, Mesa's software rasteriser starts a thread per core and wakes every one of
+    // them for each draw; a cat's pose change then costs more in waking them than in drawing.
+    // Two are plenty for this game's pictures (a player's own setting is kept).
+    setenv("LP_NUM_THREADS", "2", 0);
     if (!openTarget()) return 2;
     if (!installServices()) return 1;
     if (!loadScript()) return 2;
