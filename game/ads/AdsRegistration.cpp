@@ -6,6 +6,7 @@
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardedVideoButton.h"
 #include "game/level/LevelHooks.h"
+#include "game/ui/ScreenKit.h"
 #include "game/wheel/WheelOfFortune.h"
 
 namespace pawvilla {
@@ -29,8 +30,8 @@ void registerAds(ComponentRegistry& registry) {
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui || ui->findDescendant("RewardedVideoButton")) return;
-        buildRewardedVideoButton(*ui, {0.9f, 0.665f}, 0.12f);
-        buildInterstitialManager(*ui, {0.9f, 0.56f}, 0.12f);
+        buildRewardedVideoButton(*ui, kit::slot::rewardedVideo, 0.12f);
+        buildInterstitialManager(*ui, kit::slot::interstitial, 0.12f);
     });
 }
 

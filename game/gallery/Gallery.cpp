@@ -370,7 +370,7 @@ void registerGallery() {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui) return;
         // Under the settings cog: the cats the house has met.
-        Button& b = iconButton(*ui, "GalleryButton", "Screen_Gallery", {0.9f, 0.77f}, 0.13f,
+        Button& b = iconButton(*ui, "GalleryButton", "Screen_Gallery", slot::gallery, 0.13f,
                                "Images/Service/btn_cats", peach);
         b.node().addComponent<OpenSceneButton>(SceneNames::catsGallery);
     });

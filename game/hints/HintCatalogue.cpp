@@ -292,7 +292,7 @@ void HintIDFAButton::start() {
 void LevelPromoButton::build(Node& root) {
     Node* ui = root.findDescendant("LevelInterface");
     if (!ui) return;
-    Button& b = kit::iconButton(*ui, "LevelPromoButton", "Level_RoomPromo", {0.1f, 0.84f}, 0.15f,
+    Button& b = kit::iconButton(*ui, "LevelPromoButton", "Level_RoomPromo", kit::slot::roomPromo, 0.15f,
                                 "Images/Service/btn_roomshop", kit::rose);
     LevelPromoButton& promo = b.node().addComponent<LevelPromoButton>();
     // The time left, on a small pill over the top of the button.

@@ -126,7 +126,7 @@ void GiftItemGenerator::start() {
     if (!room && scene) room = scene->root().findChild("Level");
     if (!giftItemButton && scene)
         if (Node* ui = scene->root().findDescendant("LevelInterface")) {
-            Button& b = kit::iconButton(*ui, "GiftItemButton", "Level_GiftItem", {0.9f, 0.84f}, 0.15f,
+            Button& b = kit::iconButton(*ui, "GiftItemButton", "Level_GiftItem", kit::slot::minigame, 0.15f,
                                         "Images/Service/btn_giftitem", kit::rose);
             giftItemButton = &b.node();
         }

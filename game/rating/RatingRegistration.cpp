@@ -67,7 +67,7 @@ void registerRating(ComponentRegistry& registry) {
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui || ui->findDescendant("RatingButton")) return;
-        Button& button = kit::iconButton(*ui, "RatingButton", "Dialogs_RatingTitle", {0.1f, 0.86f}, 0.13f,
+        Button& button = kit::iconButton(*ui, "RatingButton", "Dialogs_RatingTitle", kit::slot::rating, 0.13f,
                                          "Images/Service/btn_rating", kit::peach);
         button.node().addComponent<PawvillaRatingButton>();
     });

@@ -40,7 +40,7 @@ void registerSettings() {
     levelHooks().buildIntoLevel.push_back([](Node& root) {
         Node* ui = root.findDescendant("LevelInterface");
         if (!ui || ui->findDescendant("SettingsButton")) return;
-        Button& button = kit::iconButton(*ui, "SettingsButton", "", {0.9f, 0.86f}, 0.11f,
+        Button& button = kit::iconButton(*ui, "SettingsButton", "", kit::slot::settings, 0.11f,
                                          "Images/Service/btn_settings", kit::sky);
         button.node().addComponent<SettingsButton>();
         button.node().addComponent<AuthDialogButton>();

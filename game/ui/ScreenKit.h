@@ -35,6 +35,19 @@ public:
 
 namespace kit {
 
+// The level's two columns of round buttons beside the house. Each button that can show together
+// with others has a slot of its own, so none covers another or its caption.
+namespace slot {
+inline constexpr Vec2 settings{0.9f, 0.86f};
+inline constexpr Vec2 gallery{0.9f, 0.77f};
+inline constexpr Vec2 rewardedVideo{0.9f, 0.665f};
+inline constexpr Vec2 interstitial{0.9f, 0.56f};
+inline constexpr Vec2 rating{0.1f, 0.86f};
+// A cat's gift waiting to be opened, or the tangram, which only offers itself when no gift waits.
+inline constexpr Vec2 minigame{0.1f, 0.755f};
+inline constexpr Vec2 roomPromo{0.1f, 0.65f};
+}  // namespace slot
+
 // Colours of the interface when a picture is missing.
 inline constexpr Color cream{0.99f, 0.95f, 0.86f, 1};
 inline constexpr Color cocoa{0.36f, 0.24f, 0.18f, 1};

@@ -39,7 +39,7 @@ void TangramManager::start() {
     if (!tangramButton)
         if (Scene* scene = engine().currentScene())
             if (Node* ui = scene->root().findDescendant("LevelInterface")) {
-                Button& b = kit::iconButton(*ui, "TangramButton", "Level_Tangram", {0.1f, 0.84f}, 0.15f,
+                Button& b = kit::iconButton(*ui, "TangramButton", "Level_Tangram", kit::slot::minigame, 0.15f,
                                             "Images/Minigames/btn_tangram", kit::sky);
                 tangramButton = &b.node();
             }
