@@ -19,7 +19,7 @@ using namespace kit;
 
 // Heights as fractions of the screen height.
 constexpr float kHeader = 0.085f;
-constexpr float kFooter = 0.03f;
+constexpr float kFooter = 0.06f;  // clears the panel's bottom border
 
 struct SettingsMemory {
     std::vector<SettingsSection> sections;
