@@ -92,16 +92,21 @@ def prepare_save(cli, folder, env):
     return save
 
 
-def measure(name, command, env, runs, painted):
+def measure(name, command, env, runs, painted, fresh_cache=False):
+    """`fresh_cache`: every run starts with an empty picture cache, as the first launch does."""
+    def run_env():
+        if fresh_cache:
+            shutil.rmtree(env["XDG_CACHE_HOME"], ignore_errors=True)
+        return env
     times, opened = [], None
     for _ in range(runs):
-        got = level_shown(trace(command, env, "execve,write,clock_nanosleep,nanosleep"), painted)
+        got = level_shown(trace(command, run_env(), "execve,write,clock_nanosleep,nanosleep"), painted)
         if got is None:
             sys.exit(name + ": the level was never shown")
         times.append(got[0])
-    got = level_shown(trace(command, env, "execve,write,clock_nanosleep,nanosleep,openat"), painted)
+    got = level_shown(trace(command, run_env(), "execve,write,clock_nanosleep,nanosleep,openat"), painted)
     opened = got[1] if got else []
-    print("%-22s level on screen after %6.1f ms (median of %d; best %.1f ms), %d picture files opened "
+    print("%-23s level on screen after %6.1f ms (median of %d; best %.1f ms), %d picture files opened "
           "(%d distinct) before it" % (name, 1000 * statistics.median(times), runs, 1000 * min(times),
                                      len(opened), len(set(opened))))
 
@@ -117,7 +122,7 @@ def memory(desktop, save, env):
             resident = int(f.read().split()[-1]) / 1024
     finally:
         os.unlink(path)
-    line = "desktop (offscreen)    peak resident %.1f MB over 5 s" % resident
+    line = "desktop (offscreen)     peak resident %.1f MB over 5 s" % resident
     if shutil.which("heaptrack") and shutil.which("heaptrack_print"):
         with tempfile.TemporaryDirectory(prefix="pawvilla-heap-") as folder:
             subprocess.run(["heaptrack", "-o", os.path.join(folder, "run")] + run, env=env,
@@ -148,11 +153,14 @@ def main():
     desktop = find("hosts/desktop/pawvilla", "pawvilla")
     with tempfile.TemporaryDirectory(prefix="pawvilla-startup-") as folder:
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"),
-                   XDG_STATE_HOME=os.path.join(folder, "state"), SDL_AUDIODRIVER="dummy")
+                   XDG_STATE_HOME=os.path.join(folder, "state"), XDG_CACHE_HOME=os.path.join(folder, "cache"),
+                   SDL_AUDIODRIVER="dummy")
         save = prepare_save(cli, folder, env)
         measure("headless", [cli, "run", "--save", save, "--for", "3s"], env, a.runs, painted=False)
-        measure("desktop (offscreen)", [desktop, "--offscreen", "--save", save, "--run-for", "4"], env, a.runs,
-                painted=True)
+        desktop_run = [desktop, "--offscreen", "--save", save, "--run-for", "4"]
+        # The first launch draws every picture from its SVG; later ones read back those drawn before.
+        measure("desktop, first launch", desktop_run, env, a.runs, painted=True, fresh_cache=True)
+        measure("desktop (offscreen)", desktop_run, env, a.runs, painted=True)
         memory(desktop, save, env)
 
 

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "base/Log.h"
+#include "render/PictureDiskCache.h"
 #include "render/PictureLoader.h"
 
 namespace pawvilla {
@@ -60,11 +64,15 @@ PictureCache::Texture PictureCache::placeholder() {
     return placeholder_;
 }
 
+int PictureCache::stepFor(const std::filesystem::path& file, float longestSidePixels) const {
+    return isSvgFile(file) ? sizeStep(longestSidePixels) : 0;
+}
+
 PictureCache::Texture PictureCache::get(const std::filesystem::path& file, float longestSidePixels,
                                         const std::string& label) {
     const std::string key = file.string();
     if (failed_.count(key)) return placeholder();
-    const int step = isSvgFile(file) ? sizeStep(longestSidePixels) : 0;
+    const int step = stepFor(file, longestSidePixels);
     auto it = entries_.find({key, step});
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
@@ -73,16 +81,63 @@ PictureCache::Texture PictureCache::get(const std::filesystem::path& file, float
     return load(file, step, label);
 }
 
+void PictureCache::prepare(const std::vector<Wanted>& pictures) {
+    struct Job {
+        const Wanted* wanted;
+        int step;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const Wanted& w : pictures) {
+        if (!w.file || w.file->empty()) continue;
+        const std::string key = w.file->string();
+        if (failed_.count(key)) continue;
+        const int step = stepFor(*w.file, w.longestSidePixels);
+        if (entries_.count({key, step})) continue;
+        const bool twice = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+            return j.step == step && *j.wanted->file == *w.file;
+        });
+        if (!twice) jobs.push_back({&w, step, nullptr, {}});
+    }
+    if (jobs.size() < 2) return;  // one picture is as quick made where it is drawn
+
+    // The decoding runs on worker threads; the textures are made here, where the renderer lives.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>({jobs.size(), size_t(cores), 4});
+    std::atomic<size_t> next{0};
+    PictureDiskCache* disk = disk_.get();
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Job& j = jobs[i];
+            j.surface = loadPictureSurface(*j.wanted->file, j.step, &j.error, disk);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Job& j : jobs) {
+        loaded_.insert(j.wanted->file->string());
+        adopt(*j.wanted->file, j.step, j.wanted->label ? *j.wanted->label : std::string(), j.surface,
+              j.error);
+    }
+}
+
 PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int step,
                                          const std::string& label) {
-    const std::string key = file.string();
     std::string error;
-    if (!file.empty()) loaded_.insert(key);
-    SDL_Surface* s = file.empty() ? nullptr : loadPictureSurface(file, step, &error);
+    if (!file.empty()) loaded_.insert(file.string());
+    SDL_Surface* s = file.empty() ? nullptr : loadPictureSurface(file, step, &error, disk_.get());
+    return adopt(file, step, label, s, file.empty() ? "no file" : error);
+}
+
+PictureCache::Texture PictureCache::adopt(const std::filesystem::path& file, int step,
+                                          const std::string& label, SDL_Surface* s, std::string error) {
+    const std::string key = file.string();
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (!t) {
         if (s) error = SDL_GetError();
-        if (file.empty()) error = "no file";
         if (s) SDL_FreeSurface(s);
         failed_.insert(key);
         std::string name = label.empty() ? key : label;

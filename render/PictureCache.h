@@ -6,14 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pawvilla {
+
+class PictureDiskCache;
 
 class PictureCache {
 public:
@@ -34,6 +39,19 @@ public:
     Texture get(const std::filesystem::path& file, float longestSidePixels, const std::string& label);
     // The magenta and black checker drawn for missing pictures.
     Texture placeholder();
+
+    // A picture a frame is about to draw, as get() will be asked for it.
+    struct Wanted {
+        const std::filesystem::path* file = nullptr;
+        float longestSidePixels = 0;
+        const std::string* label = nullptr;
+    };
+    // Makes the textures of those not made yet, decoding their files on several threads at once
+    // (a new screen brings many pictures; one after the other they would hold its first frame up).
+    void prepare(const std::vector<Wanted>& pictures);
+
+    // Vector pictures drawn in earlier sessions are read back from here, and new ones kept.
+    void setDiskCache(std::shared_ptr<PictureDiskCache> cache) { disk_ = std::move(cache); }
 
     // The size step a vector picture is rasterised at for a wanted longer side: the smallest
     // step at or above it (steps grow by an eighth of an octave), never above kMaxSide.
@@ -59,6 +77,10 @@ private:
         uint64_t lastUsed = 0;
     };
     Texture load(const std::filesystem::path& file, int step, const std::string& label);
+    // Makes the texture of a decoded surface (freed here); null: the file did not load, `error` says why.
+    Texture adopt(const std::filesystem::path& file, int step, const std::string& label, SDL_Surface* s,
+                  std::string error);
+    int stepFor(const std::filesystem::path& file, float longestSidePixels) const;
 
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, Entry> entries_;  // (file, size step; 0 for raster)
@@ -66,6 +88,7 @@ private:
     std::set<std::string> reported_;
     std::set<std::string> loaded_;
     Texture placeholder_;
+    std::shared_ptr<PictureDiskCache> disk_;
     size_t bytes_ = 0;
     size_t budget_ = size_t(256) << 20;
     uint64_t frame_ = 0;

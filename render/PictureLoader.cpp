@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/ImageInfoSource.h"
+#include "render/PictureDiskCache.h"
 
 namespace pawvilla {
 
@@ -40,7 +41,8 @@ SDL_Surface* toRgba(SDL_Surface* s) {
 
 }  // namespace
 
-SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSide, std::string* error) {
+SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSide, std::string* error,
+                                PictureDiskCache* diskCache) {
     auto fail = [&](const std::string& why) -> SDL_Surface* {
         if (error) *error = why;
         return nullptr;
@@ -68,9 +70,15 @@ SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSi
                 }
             }
         }
+        if (diskCache && w > 0 && h > 0)
+            if (SDL_Surface* kept = diskCache->find(bytes, w, h)) return kept;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
+        if (diskCache && surface && w > 0 && h > 0 && surface->w == w && surface->h == h) {
+            surface = toRgba(surface);
+            if (surface) diskCache->store(bytes, *surface);
+        }
     } else {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         surface = IMG_Load_RW(rw, 1);

@@ -8,12 +8,16 @@ struct SDL_Surface;
 
 namespace pawvilla {
 
+class PictureDiskCache;
+
 bool isSvgFile(const std::filesystem::path& file);
 
 // An RGBA32 surface of the file (caller frees it), or null with `error` filled. For SVG files a
 // `longestSide` above 0 rasterises the picture so that its longer side has that many pixels;
-// raster files are always decoded at their own size.
+// raster files are always decoded at their own size. With a `diskCache`, an SVG drawn at a size
+// is read back from it when drawn there before, and kept in it when drawn now. Safe to call from
+// several threads at once.
 SDL_Surface* loadPictureSurface(const std::filesystem::path& file, int longestSide,
-                                std::string* error = nullptr);
+                                std::string* error = nullptr, PictureDiskCache* diskCache = nullptr);
 
 }  // namespace pawvilla

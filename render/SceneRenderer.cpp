@@ -25,6 +25,21 @@ float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
+// The on-screen size of the whole picture (not just its filled part), so a bar that fills up
+// keeps one texture.
+float longestSide(const DrawItem& d) {
+    Vec2 ex = d.toPixels.applyVector({d.local.size.x, 0});
+    Vec2 ey = d.toPixels.applyVector({0, d.local.size.y});
+    float fullW = length(ex) / std::max(d.u1 - d.u0, 1e-3f);
+    float fullH = length(ey) / std::max(d.v1 - d.v0, 1e-3f);
+    const int sw = d.sprite->width(), sh = d.sprite->height();
+    if (sw > 0 && sh > 0) {
+        float k = std::max(fullW / float(sw), fullH / float(sh));
+        return k * float(std::max(sw, sh));
+    }
+    return std::max(fullW, fullH);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -63,6 +78,14 @@ void SceneRenderer::applyClip(const PixelClip& itemClip) {
 }
 
 void SceneRenderer::paint(const DrawList& list) {
+    // The pictures not drawn before are decoded together first (a new screen brings many).
+    std::vector<PictureCache::Wanted> wanted;
+    for (const DrawItem& d : list.items)
+        if (d.kind == DrawItem::Kind::Picture && !(d.clip.on && (d.clip.w <= 0 || d.clip.h <= 0)))
+            wanted.push_back({&d.sprite->file, longestSide(d),
+                              d.sprite->path.empty() ? &d.sprite->name : &d.sprite->path});
+    pictures_.prepare(wanted);
+
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -87,21 +110,7 @@ void SceneRenderer::drawItem(const DrawItem& d) {
             break;
         case DrawItem::Kind::Picture: {
             const Sprite& s = *d.sprite;
-            // The on-screen size of the whole picture (not just its filled part), so a bar
-            // that fills up keeps one texture.
-            Vec2 ex = d.toPixels.applyVector({d.local.size.x, 0});
-            Vec2 ey = d.toPixels.applyVector({0, d.local.size.y});
-            float fullW = length(ex) / std::max(d.u1 - d.u0, 1e-3f);
-            float fullH = length(ey) / std::max(d.v1 - d.v0, 1e-3f);
-            float longest = fullW;
-            const int sw = s.width(), sh = s.height();
-            if (sw > 0 && sh > 0) {
-                float k = std::max(fullW / float(sw), fullH / float(sh));
-                longest = k * float(std::max(sw, sh));
-            } else {
-                longest = std::max(fullW, fullH);
-            }
-            PictureCache::Texture t = pictures_.get(s.file, longest, s.path.empty() ? s.name : s.path);
+            PictureCache::Texture t = pictures_.get(s.file, longestSide(d), s.path.empty() ? s.name : s.path);
             if (t.placeholder)
                 drawQuad(t.texture, t.width, t.height, d, d.local, 0, 0, 1, 1, Snap::Edges);
             else

@@ -26,8 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Items load a few per frame, so the loader scene keeps drawing while a large catalogue loads.
-constexpr size_t ItemsPerFrame = 8;
+// Items load in batches a frame, so the loader scene keeps drawing while a large catalogue loads.
+// A batch costs a few milliseconds; each further frame costs a whole frame's wait on the desktop,
+// so the batch is as large as a frame holds with room to spare (the shipped catalogue: 3 frames).
+constexpr size_t ItemsPerFrame = 32;
 
 const char* const RequiredBowls[] = {"Bowl1", "Bowl4", "Bowl5"};
 

@@ -25,6 +25,7 @@
 #include "game/sim/GameSession.h"
 #include "game/sim/PlayRecorder.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/ui/dialogs/ConfirmationDialog.h"
 #include "platform/Platform.h"
 
 namespace pawvilla {
@@ -216,6 +217,10 @@ void SimulatedPlayer::refill(SpaceToPlaceItem& place) {
         if (!d->refillButton || !game_.tap(d->refillButton->node()))
             note("the refill button at " + spaceId + " took no tap");
         game_.frame();
+        // Another kind while food is left asks first whether to throw that food away: yes.
+        if (auto* ask = game_.engine().findObjectOfType<ConfirmationDialog>();
+            ask && ask->type == "SwitchFoodConfirmation")
+            answerYes();
     }
     if (d && d->closeButton) game_.tap(d->closeButton->node());
     game_.waitUntil([&] { return !d; }, kPatienceSeconds);

@@ -39,6 +39,7 @@
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
 #include "render/Offscreen.h"
+#include "render/PictureDiskCache.h"
 #include "render/PictureLoader.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlImageInfoSource.h"
@@ -623,6 +624,11 @@ int DesktopRun::run() {
     input_ = std::make_unique<DesktopInput>(*engine_);
     fonts_ = std::make_unique<Fonts>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *fonts_);
+    // The room's large pictures take tens of milliseconds each to draw from their SVG: drawn
+    // once, they are read back in the next sessions.
+    if (!env_.cacheFolder.empty())
+        renderer_->pictures().setDiskCache(
+            std::make_shared<PictureDiskCache>(std::filesystem::path(env_.cacheFolder) / "pictures"));
     relayout();
 
     // The save is made durable at the end of every frame and whenever the game may be left.

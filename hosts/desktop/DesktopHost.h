@@ -14,6 +14,7 @@ struct DesktopEnvironment {
     std::filesystem::path assets;  // the game's assets folder
     std::string dataFolder;        // where the save lives
     std::string stateFolder;       // where the window placement and the logs live
+    std::string cacheFolder;       // what only saves time (pictures drawn before); empty: none kept
 };
 
 // Runs the game until it quits. Returns the process exit code.

@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
     }
     env.dataFolder = dataFolderPath();
     env.stateFolder = stateFolderPath();
+    env.cacheFolder = cacheFolderPath();
     return runDesktopGame(options, env);
 }

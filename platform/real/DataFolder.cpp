@@ -37,6 +37,10 @@ std::string stateFolderPath() {
     return xdgFolder("XDG_STATE_HOME", "/.local/state");
 }
 
+std::string cacheFolderPath() {
+    return xdgFolder("XDG_CACHE_HOME", "/.cache");
+}
+
 std::string defaultSavePath() {
     return dataFolderPath() + "/save.db";
 }

@@ -9,6 +9,9 @@ namespace pawvilla {
 
 std::string dataFolderPath();
 std::string stateFolderPath();
+// What can be made again and only saves time (pictures drawn before): $XDG_CACHE_HOME/pawvilla (or
+// ~/.cache/pawvilla).
+std::string cacheFolderPath();
 // The save the game and pawvilla-cli use unless told otherwise: "<data folder>/save.db".
 std::string defaultSavePath();
 // Creates the folder (and its parents) when missing. Returns a message for the player when the

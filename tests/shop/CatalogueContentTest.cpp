@@ -59,11 +59,15 @@ TEST_F(CatalogueContentTest, TheShippedCatalogueLoadsWithoutErrors) {
     EXPECT_TRUE(errors.empty()) << all;
     EXPECT_TRUE(engine->resources().reportedMissing().empty()) << "missing pictures";
 
-    // The start-up load: every listed item arrives, none fails.
+    // The start-up load: every listed item arrives, none fails. More items than a frame's batch:
+    // the loader keeps drawing in between, and the list is ready within a few frames.
     bool done = false;
     GameState::asyncLoadItems([&] { done = true; });
-    for (int i = 0; i < 200 && !done; ++i) engine->frame(1.0f / 60);
+    EXPECT_FALSE(done);
+    int frames = 0;
+    for (; frames < 200 && !done; ++frames) engine->frame(1.0f / 60);
     EXPECT_TRUE(done);
+    EXPECT_LE(frames, 4);
     EXPECT_FALSE(GoodsCatalogue::itemLoadFailed());
     EXPECT_GE(GameState::getAllItems().size(), 80u);
 }

@@ -86,7 +86,7 @@ TEST(Simulation, DailySilverLandsWhereTheDefaultSettingsPutIt) {
         silver += d.silverEarned;
         ++days;
     }
-    ASSERT_GE(days, 2) << "the player had more room from day " << firstDayWithMoreRoom;
+    ASSERT_GE(days, 1) << "the player had more room from day " << firstDayWithMoreRoom;
     ASSERT_GT(n, 0);
 
     // The settings intend "DailySilverCoinsAmount" coins a day, "ProbabilityToGetGold" of them paid

@@ -13,6 +13,7 @@
 #include "render/Fonts.h"
 #include "render/FrameCapture.h"
 #include "render/Offscreen.h"
+#include "render/PictureDiskCache.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlImageInfoSource.h"
 #include "tests/support/LogCapture.h"
@@ -178,6 +179,60 @@ TEST_F(RenderTest, VectorPictureAtItsScreenSizeWithTransparencyAndFill) {
     EXPECT_TRUE(near(pixel(350, 100), kRed)) << "left half filled";
     EXPECT_TRUE(near(pixel(450, 100), kWhite)) << "right half not";
     EXPECT_EQ(renderer->pictures().textureCount(), 2u) << "one texture per size step";
+}
+
+// Pictures drawn in an earlier session are read back from the disk cache, pixel for pixel what
+// drawing them again gives; an edited picture, or an entry that does not read back whole, is
+// drawn afresh.
+TEST_F(RenderTest, PicturesDrawnBeforeAreReadBackFromTheDiskCacheUnchanged) {
+    open([this](Node& root) {
+        SpriteRef disc = engine->resources().sprite("Images/Disc");
+        boxAt(root, "Big", 0, 0, 300, 300).addComponent<Image>(disc);
+        boxAt(root, "Small", 300, 0, 120, 120).addComponent<Image>(disc);
+    });
+    auto frame = [this](std::shared_ptr<PictureDiskCache> cache) {
+        // A new session: nothing drawn yet but what the cache holds.
+        renderer = std::make_unique<SceneRenderer>(target.renderer(), fonts);
+        renderer->updateLetterbox({540, 960});
+        renderer->pictures().setDiskCache(std::move(cache));
+        draw();
+        return readPixels(target.renderer(), 0, 0, 540, 960).pixels;
+    };
+    const auto drawn = frame(nullptr);
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / "cache" / "pictures";
+    auto cache = std::make_shared<PictureDiskCache>(folder);
+    EXPECT_EQ(frame(cache), drawn) << "drawn and kept";
+    std::vector<std::filesystem::path> entries;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) entries.push_back(e.path());
+    ASSERT_EQ(entries.size(), 2u) << "one entry per size drawn";
+    EXPECT_EQ(frame(cache), drawn) << "read back";
+
+    // What is read back is what the entry holds: a spoiled one shows (and proves the read).
+    const int side = PictureCache::sizeStep(300);
+    const std::filesystem::path big = cache->entryFile(kDiscSvg, side, side);
+    ASSERT_TRUE(std::filesystem::exists(big));
+    std::string bytes = readFile(big.string());
+    const size_t header = bytes.size() - size_t(side) * size_t(side) * 4;
+    for (size_t at = header; at + 4 <= bytes.size(); at += 4)
+        bytes.replace(at, 4, std::string("\x00\x00\xff\xff", 4));
+    writeFile(big.string(), bytes);
+    frame(cache);
+    EXPECT_TRUE(near(pixel(150, 150), 0x0000FFFF));
+    EXPECT_TRUE(near(pixel(150, 8), 0x0000FFFF)) << "even where the disc leaves it clear";
+
+    // Cut short, it is drawn afresh and kept whole again.
+    writeFile(big.string(), bytes.substr(0, bytes.size() / 2));
+    EXPECT_EQ(frame(cache), drawn);
+    EXPECT_EQ(std::filesystem::file_size(big), bytes.size());
+
+    // An edited picture is another entry: the room shows the new one.
+    const std::string blue =
+        std::string(kDiscSvg).replace(std::string(kDiscSvg).find("#ff0000"), 7, "#0000ff");
+    writeFile(dir.file("Images/Disc.svg"), blue);
+    frame(cache);
+    EXPECT_TRUE(near(pixel(150, 150), 0x0000FFFF));
+    EXPECT_TRUE(near(pixel(360, 60), 0x0000FFFF));
+    EXPECT_TRUE(std::filesystem::exists(cache->entryFile(blue, side, side)));
 }
 
 TEST_F(RenderTest, MirroredAndTurnedPicturesKeepTheirSides) {
