@@ -1,7 +1,12 @@
 #include "engine/Templates.h"
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include "base/Log.h"
 #include "engine/Button.h"
@@ -345,8 +350,58 @@ Templates::Templates(Resources& resources, ComponentRegistry& registry,
       registry_(registry),
       parsed_(parsed ? std::move(parsed) : std::make_shared<TemplateDocuments>()) {}
 
+struct Templates::Prefetch {
+    std::vector<std::string> paths;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::optional<json>> docs;
+    std::vector<std::thread> threads;
+};
+
+Templates::~Templates() {
+    finishPrefetch();
+}
+
+void Templates::prefetch(const std::vector<std::string>& paths) {
+    finishPrefetch();
+    auto p = std::make_unique<Prefetch>();
+    for (const std::string& path : paths) {
+        if (parsed_->count(path)) continue;
+        auto file = resources_.resolveText(path);
+        if (!file) continue;
+        p->paths.push_back(path);
+        p->files.push_back(*file);
+    }
+    if (p->paths.empty()) return;
+    p->docs.resize(p->paths.size());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>({p->paths.size(), size_t(cores), 4});
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    Prefetch* job = p.get();
+    for (size_t i = 0; i < workers; ++i)
+        job->threads.emplace_back([job, next] {
+            for (size_t k; (k = next->fetch_add(1)) < job->paths.size();) {
+                std::ifstream in(job->files[k], std::ios::binary);
+                if (!in) continue;
+                std::ostringstream text;
+                text << in.rdbuf();
+                json doc = json::parse(text.str(), nullptr, false);
+                if (!doc.is_discarded()) job->docs[k] = std::move(doc);
+            }
+        });
+    prefetch_ = std::move(p);
+}
+
+void Templates::finishPrefetch() {
+    if (!prefetch_) return;
+    std::unique_ptr<Prefetch> p = std::move(prefetch_);
+    for (std::thread& t : p->threads) t.join();
+    for (size_t k = 0; k < p->paths.size(); ++k)
+        if (p->docs[k] && !parsed_->count(p->paths[k])) parsed_->emplace(p->paths[k], std::move(*p->docs[k]));
+}
+
 const json* Templates::document(const std::string& path, std::string& file,
                                 std::vector<std::string>& errors) {
+    finishPrefetch();
     auto resolved = resources_.resolveText(path);
     file = resolved ? resolved->lexically_relative(resources_.root()).generic_string() : path;
     auto it = parsed_->find(path);

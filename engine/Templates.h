@@ -129,7 +129,16 @@ public:
     // The errors a load would report (start-up checks of every template).
     std::vector<std::string> validate(const std::string& path);
 
-    void clearCache() { parsed_->clear(); }
+    // Reads and parses these templates on worker threads while the game goes on, so the loads
+    // that follow find them parsed (a catalogue's item templates at start-up). Only a head start:
+    // one that cannot be read or parsed is left for its load to report as usual.
+    void prefetch(const std::vector<std::string>& paths);
+
+    void clearCache() {
+        finishPrefetch();
+        parsed_->clear();
+    }
+    ~Templates();
 
 private:
     struct Build;
@@ -139,6 +148,10 @@ private:
     void report(const Result& r) const;
     const nlohmann::json* document(const std::string& path, std::string& file,
                                    std::vector<std::string>& errors);
+    // Waits for the worker threads of a prefetch and keeps what they parsed.
+    void finishPrefetch();
+    struct Prefetch;
+    std::unique_ptr<Prefetch> prefetch_;
 
     Resources& resources_;
     ComponentRegistry& registry_;

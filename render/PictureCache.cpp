@@ -1,6 +1,7 @@
 #include "render/PictureCache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -122,6 +123,9 @@ void PictureCache::prepare(const std::vector<Wanted>& pictures) {
         adopt(*j.wanted->file, j.step, j.wanted->label ? *j.wanted->label : std::string(), j.surface,
               j.error);
     }
+    // The decoded pixels were taken from the workers' own heaps and are in textures now: those
+    // heaps give their pages back rather than keep them resident.
+    malloc_trim(0);
 }
 
 PictureCache::Texture PictureCache::load(const std::filesystem::path& file, int step,

@@ -27,9 +27,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Items load in batches a frame, so the loader scene keeps drawing while a large catalogue loads.
-// A batch costs a few milliseconds; each further frame costs a whole frame's wait on the desktop,
-// so the batch is as large as a frame holds with room to spare (the shipped catalogue: 3 frames).
-constexpr size_t ItemsPerFrame = 32;
+// Their templates are parsed on worker threads beforehand, so a batch costs the frame a few
+// milliseconds; each further frame costs a whole frame's wait on the desktop, so the batch is as
+// large as a frame holds with room to spare (the shipped catalogue: 2 frames).
+constexpr size_t ItemsPerFrame = 48;
 
 const char* const RequiredBowls[] = {"Bowl1", "Bowl4", "Bowl5"};
 
@@ -306,6 +307,21 @@ std::shared_ptr<T> firstOf(const std::vector<std::shared_ptr<T>>& list, Pred pre
 }  // namespace
 
 // ---- loading ----
+
+void GoodsCatalogue::prefetchItems() {
+    Store& s = store();
+    Engine* engine = Engine::instance();
+    if (s.itemsCreated || !engine) return;
+    // Its problems are found and reported by the load itself.
+    std::vector<std::string> ignored;
+    Problems problems{ignored, false};
+    auto names = readItemList(*engine, problems);
+    if (!names) return;
+    std::vector<std::string> paths;
+    for (const std::string& name : *names)
+        paths.push_back(DefaultPaths::join(DefaultPaths::ITEMS_TEMPLATES_PATH, name));
+    engine->templates().prefetch(paths);
+}
 
 void GameState::asyncLoadItems(std::function<void()> loadFinished) {
     Store& s = store();

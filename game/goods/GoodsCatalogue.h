@@ -25,6 +25,9 @@ public:
     static const std::vector<std::string>& errors();
     // Whether the item load started by asyncLoadItems ended with an error (it never finishes then).
     static bool itemLoadFailed();
+    // Starts reading and parsing the item templates on worker threads, so the catalogue's load a
+    // frame later finds them parsed. Does nothing once the items are loaded or without a list.
+    static void prefetchItems();
 
     // Loads every template of the four folders and the item list on the side (the live catalogue
     // is left alone) and returns everything wrong with them: unknown fields, missing pictures,

@@ -24,6 +24,9 @@ void registerGoodsStartup() {
     StartupHooks& hooks = startupHooks();
     std::erase_if(hooks.loaders, [](const StartupLoader& l) { return l.name == "bowls"; });
     hooks.loaders.push_back({"bowls", [] {
+                                 // The item templates are read and parsed on worker threads
+                                 // meanwhile; the catalogue loads from them in the next frames.
+                                 GoodsCatalogue::prefetchItems();
                                  GameState::getBowls();
                                  // Bad food content stops the start, naming every file at fault.
                                  const auto& errors = GoodsCatalogue::errors();
