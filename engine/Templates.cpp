@@ -351,6 +351,7 @@ Templates::Templates(Resources& resources, ComponentRegistry& registry,
       parsed_(parsed ? std::move(parsed) : std::make_shared<TemplateDocuments>()) {}
 
 struct Templates::Prefetch {
+    std::set<std::string> wanted;  // the paths below, to look up
     std::vector<std::string> paths;
     std::vector<std::filesystem::path> files;
     std::vector<std::optional<json>> docs;
@@ -372,6 +373,7 @@ void Templates::prefetch(const std::vector<std::string>& paths) {
         p->files.push_back(*file);
     }
     if (p->paths.empty()) return;
+    p->wanted.insert(p->paths.begin(), p->paths.end());
     p->docs.resize(p->paths.size());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t workers = std::min<size_t>({p->paths.size(), size_t(cores), 4});
@@ -401,7 +403,8 @@ void Templates::finishPrefetch() {
 
 const json* Templates::document(const std::string& path, std::string& file,
                                 std::vector<std::string>& errors) {
-    finishPrefetch();
+    // Other templates load meanwhile (the bowls); one being prefetched is waited for.
+    if (prefetch_ && prefetch_->wanted.count(path)) finishPrefetch();
     auto resolved = resources_.resolveText(path);
     file = resolved ? resolved->lexically_relative(resources_.root()).generic_string() : path;
     auto it = parsed_->find(path);

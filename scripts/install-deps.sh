@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libssl-dev libcli11-dev
   libsodium-dev libpq-dev postgresql zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev libvorbis-dev
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils x11-xserver-utils imagemagick sox appstream
   libglib2.0-dev dbus-daemon

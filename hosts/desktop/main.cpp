@@ -1,4 +1,6 @@
 // pawvilla: the game in a desktop window.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,9 @@
 
 int main(int argc, char** argv) {
     using namespace pawvilla;
+    // The few threads of the start (pictures, templates, the music) share one heap: a heap of
+    // their own each would stay resident, megabytes that nothing uses after the first seconds.
+    mallopt(M_ARENA_MAX, 1);
     DesktopOptions options;
     if (auto code = parseDesktopOptions(argc, argv, options)) return *code;
 

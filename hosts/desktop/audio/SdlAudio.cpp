@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -207,12 +209,69 @@ SdlAudio::~SdlAudio() {
 
 namespace {
 
-// Sounds this long or compressed take a while to decode; they decode on a thread of their own.
+// An Ogg Vorbis file (the music) takes a while to decode; it decodes on a thread of its own.
 bool decodesSlowly(const std::string& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    const std::string ext = std::filesystem::path(file).extension().string();
-    return !ec && (size > 512 * 1024 || (ext != ".wav" && ext != ".WAV"));
+    std::string ext = std::filesystem::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".ogg";
+}
+
+// Decodes an Ogg Vorbis file into a chunk in the output's format, without the mixer: its own
+// loader holds the mixer's lock while it decodes, which would stall the sound and the game.
+Mix_Chunk* decodeOgg(const std::string& file, int frequency, Uint16 format, int channels, std::string& why) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) {
+        why = "not an Ogg Vorbis file";
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    const int rate = info ? int(info->rate) : 0, fileChannels = info ? info->channels : 0;
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    if (rate <= 0 || fileChannels <= 0 || frames <= 0) {
+        ov_clear(&vf);
+        why = "no sound in it";
+        return nullptr;
+    }
+    // Decoded straight into the chunk's buffer: the music is the game's largest allocation.
+    const size_t size = size_t(frames) * size_t(fileChannels) * 2;
+    auto* pcm = static_cast<Uint8*>(SDL_malloc(size));
+    size_t have = 0;
+    int section = 0;
+    while (pcm && have < size) {
+        const long got = ov_read(&vf, reinterpret_cast<char*>(pcm + have),
+                                 int(std::min<size_t>(size - have, 65536)), 0, 2, 1, &section);
+        if (got == OV_HOLE) continue;  // a damaged page: the rest of the stream plays on
+        if (got <= 0) break;
+        have += size_t(got);
+    }
+    ov_clear(&vf);
+    if (!pcm || have == 0) {
+        SDL_free(pcm);
+        why = "no sound in it";
+        return nullptr;
+    }
+    Uint8* out = pcm;
+    size_t length = have;
+    if (rate != frequency || fileChannels != channels || format != AUDIO_S16LSB) {
+        SDL_AudioStream* stream =
+            SDL_NewAudioStream(AUDIO_S16LSB, Uint8(fileChannels), rate, format, Uint8(channels), frequency);
+        const bool put =
+            stream && SDL_AudioStreamPut(stream, pcm, int(have)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+        SDL_free(pcm);
+        const int bytes = put ? SDL_AudioStreamAvailable(stream) : 0;
+        out = bytes > 0 ? static_cast<Uint8*>(SDL_malloc(size_t(bytes))) : nullptr;
+        length = out ? size_t(std::max(0, SDL_AudioStreamGet(stream, out, bytes))) : 0;
+        if (stream) SDL_FreeAudioStream(stream);
+    }
+    Mix_Chunk* chunk = length > 0 ? Mix_QuickLoad_RAW(out, Uint32(length)) : nullptr;
+    if (!chunk) {
+        SDL_free(out);
+        why = "cannot convert it to the output's format";
+        return nullptr;
+    }
+    chunk->allocated = 1;  // the mixer frees the samples with the chunk
+    return chunk;
 }
 
 }  // namespace
@@ -234,7 +293,14 @@ AudioClip SdlAudio::load(const std::string& path) {
                 decoding_.resize(chunks_.size(), false);
                 decoding_[std::size_t(clip.id)] = true;
                 const int id = clip.id;
-                decoders_.emplace_back([this, id, f = *file] { decoded(id, Mix_LoadWAV(f.c_str()), f); });
+                Uint16 format = 0;
+                int frequency = 0, channels = 0;
+                Mix_QuerySpec(&frequency, &format, &channels);
+                decoders_.emplace_back([this, id, f = *file, frequency, format, channels] {
+                    std::string why;
+                    Mix_Chunk* c = decodeOgg(f, frequency, format, channels, why);
+                    decoded(id, c, f, why);
+                });
             } else if (Mix_Chunk* c = Mix_LoadWAV(file->c_str())) {
                 Mix_VolumeChunk(c, chunkVolume_);
                 clip.id = int(chunks_.size());
@@ -253,12 +319,12 @@ AudioClip SdlAudio::load(const std::string& path) {
 }
 
 // On the decoding thread: hands the sound over and starts the voices that wait for it.
-void SdlAudio::decoded(int id, Mix_Chunk* c, const std::string& file) {
+void SdlAudio::decoded(int id, Mix_Chunk* c, const std::string& file, const std::string& why) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (c)
         Mix_VolumeChunk(c, chunkVolume_);
     else
-        log::warning("audio: cannot load " + file + ": " + Mix_GetError());
+        log::warning("audio: cannot load " + file + ": " + why);
     chunks_[std::size_t(id)] = c;
     decoding_[std::size_t(id)] = false;
     music_->soundReady(id, c);

@@ -47,7 +47,7 @@ private:
     void applyVolumes();
     Mix_Chunk* chunk(int id) const;
     bool decoding(int id) const;
-    void decoded(int id, Mix_Chunk* chunk, const std::string& file);
+    void decoded(int id, Mix_Chunk* chunk, const std::string& file, const std::string& why);
 
     std::string root_;
     bool subsystemStarted_ = false;
