@@ -204,7 +204,7 @@ bool HintsController::playerActive() {
 
 bool HintsController::dialogOpen() const {
     if (DialogManager* host = DialogManager::instance(); host && host->queuedCount() > 0) return true;
-    return engine().findObjectOfType<HideDialogScript>() != nullptr;
+    return HideDialogScript::anyOnScreen();
 }
 
 void HintsController::update(float) {

@@ -60,7 +60,7 @@ bool tutorialRunning() {
 bool playerBusy() {
     if (tutorialRunning()) return true;
     if (UISwitcher* ui = UISwitcher::instance(); ui && ui->disableUI) return true;
-    return engine().findObjectOfType<HideDialogScript>() != nullptr;
+    return HideDialogScript::anyOnScreen();
 }
 
 }  // namespace
